@@ -1,0 +1,34 @@
+#pragma once
+// What a backend does, and nothing more: start, hand over the frame's input (as calls on the
+// App), draw a finished draw list, stop. Headless and window backends differ only here.
+#include <string>
+
+#include "engine/DrawList.h"
+#include "engine/Types.h"
+
+namespace eng {
+
+class App;
+
+struct BackendConfig {
+    std::string title = "Wattsome";
+    Size screenPixels{480, 800};  // the emulated phone screen
+    bool vsync = true;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Installs the backend's services into the App (audio, message box, text metrics).
+    virtual bool start(App& app, const BackendConfig& config) = 0;
+    // Feeds pending input and window events into the App (touches, keys, quit, background).
+    virtual void pollEvents(App& app) = 0;
+    virtual void draw(const DrawList& list) = 0;
+    // Writes the last drawn frame as PNG; false when the backend cannot.
+    virtual bool screenshot(const std::string& path) { (void)path; return false; }
+    virtual void stop() = 0;
+    // Whether the frame loop should pace itself to real time (windows do, headless does not).
+    virtual bool realTime() const { return false; }
+};
+
+}  // namespace eng

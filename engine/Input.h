@@ -1,0 +1,48 @@
+#pragma once
+// Touch and key input. Dispatch follows the scene graph: listeners of the topmost node first
+// (reverse drawing order). A hidden node, or one under a hidden ancestor, gets no touch. A
+// listener whose began returns false gets neither the moves nor the end of that touch. A
+// swallowing listener that takes a began keeps that touch from every listener below it.
+#include <functional>
+
+#include "engine/Types.h"
+
+namespace eng {
+
+class Touch {
+public:
+    Touch(int id, Vec2 start) : id_(id), start_(start), previous_(start), location_(start) {}
+    int getId() const { return id_; }
+    // World (design) coordinates.
+    Vec2 getLocation() const { return location_; }
+    Vec2 getStartLocation() const { return start_; }
+    Vec2 getPreviousLocation() const { return previous_; }
+    Vec2 getDelta() const { return location_ - previous_; }
+    void moveTo(Vec2 p) { previous_ = location_; location_ = p; }
+
+private:
+    int id_;
+    Vec2 start_, previous_, location_;
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+struct TouchListener {
+    std::function<bool(Touch*)> onBegan;
+    std::function<void(Touch*)> onMoved;
+    std::function<void(Touch*)> onEnded;
+    std::function<void(Touch*)> onCancelled;
+    bool swallow = false;
+    bool enabled = true;
+};
+
+// Key codes the game uses; Back is the phone's back key (Escape / Backspace on a desktop).
+enum class KeyCode : int { None = 0, Back = 6, Other = 1000 };
+
+struct KeyListener {
+    std::function<void(KeyCode)> onPressed;
+    std::function<void(KeyCode)> onReleased;
+    bool enabled = true;
+};
+
+}  // namespace eng
