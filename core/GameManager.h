@@ -1,0 +1,123 @@
+#pragma once
+// The game controller: owns the board and the screen manager (as children), the stage records
+// and the language table; routes touches between windows and board, handles the back key, fits
+// the game to the screen and replaces the board at every start, restart and advance of a stage.
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "core/StageRecords.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+
+class CLightMap;
+class UIManager;
+class PlayBoxListener;
+class AdMobMyListener;
+class UAListener;
+
+class GameManager : public eng::Layer {
+public:
+    GameManager();
+    ~GameManager() override;
+
+    void initGameManager();
+
+    // Touch and key handlers, registered by initGameManager.
+    virtual bool onTouchBegan(eng::Touch* touch);
+    virtual void onTouchMoved(eng::Touch* touch);
+    virtual void onTouchEnded(eng::Touch* touch);
+    virtual void onTouchCancelled(eng::Touch* touch);
+    virtual void onKeyReleased(eng::KeyCode key);
+
+    // Properties.
+    virtual CLightMap* getLightMap() const { return LightMap; }
+    virtual void setLightMap(CLightMap* v) { LightMap = v; }
+    virtual UIManager* getUIManager() const { return UIManagerLayer; }
+    virtual void setUIManager(UIManager* v) { UIManagerLayer = v; }
+    virtual bool getbUITouch() const { return bUITouch; }
+    virtual void setbUITouch(bool v) { bUITouch = v; }
+    virtual int getNowLevel() const { return NowLevel; }
+    virtual void setNowLevel(int v) { NowLevel = v; }
+    virtual bool getSoundOff() const { return SoundOff; }
+    virtual void setSoundOff(bool v) { SoundOff = v; }
+    virtual bool getPushOff() const { return PushOff; }
+    virtual void setPushOff(bool v) { PushOff = v; }
+    virtual bool getIsShowReview() const { return IsShowReview; }
+    virtual void setIsShowReview(bool v) { IsShowReview = v; }
+    virtual bool getIsSaveCoin() const { return IsSaveCoin; }
+    virtual void setIsSaveCoin(bool v) { IsSaveCoin = v; }
+    virtual int getBackGroundIndex() const { return BackGroundIndex; }
+    virtual void setBackGroundIndex(int v) { BackGroundIndex = v; }
+    virtual bool getbIsNowPackageClear() const { return bIsNowPackageClear; }
+    virtual void setbIsNowPackageClear(bool v) { bIsNowPackageClear = v; }
+    virtual unsigned int getStartTime() const { return StartTime; }
+    virtual void setStartTime(unsigned int v) { StartTime = v; }
+
+    // Stage start, restart and advance.
+    void ResetGame();
+    void ResetGame_SelectStage(int stage);
+    void ResetGame_NextStage();
+    void Deley_NextStage();
+    // The board's bClear; false without a board.
+    bool getEndActionPlay() const;
+    void setting_HintMode();
+    void Undo_play();
+    void Change_BackGround_Image(bool newColour);
+    void set_RePosition();
+
+    // Texts of the language table, counted from 1; "" outside the table.
+    const char* getText_at_Index(int n) const;
+    int CSV_ReadScriptInfo(const char* fileName);
+
+    // Progress store.
+    void Save_UserData();
+    void Save_MapClearData(int stars, int score);
+    void Read_UserData();
+    void Read_UserData_Resetting(std::string& record);
+
+    // Progress queries (packages and stages numbered from 1).
+    bool getIsOpened_MapIndex(int package, int n) const;
+    bool getIsOpened_MapIndex(int package) const;
+    int getStarCount_MapIndex(int package, int n) const;
+    int getClearMapCount_MapSubIndex(int package) const;
+    const StageRecords& getStageRecords() const { return StageRecordsList; }
+    StageRecords& stageRecords() { return StageRecordsList; }
+
+    // Video rewards and reminders.
+    void get_AD_Reward_Type(int type);
+    void fnNotificationSetting();
+    void fnLocalNotificationSettingJNI(const std::string& title, const std::string& message,
+                                       const std::string& id, const std::string& time);
+    void fnLocalNotificationCancelJNI(const std::string& id);
+
+    // Plays a sound effect unless sound is off.
+    void playEffect(const char* file) const;
+
+    static GameManager* _sm_SharedGameManager;
+
+private:
+    void fitToScreen(bool second);
+    void replaceBoard(bool keepColour);
+
+    eng::Sprite* BackgroundPicture = nullptr;
+    CLightMap* LightMap = nullptr;
+    UIManager* UIManagerLayer = nullptr;
+    bool bUITouch = false;
+    int NowLevel = 1;
+    StageRecords StageRecordsList;
+    std::vector<std::string> ScriptTexts;
+    std::string LanguageFile = "Language_en.csv";
+    bool SoundOff = false;
+    bool PushOff = false;
+    bool IsShowReview = false;
+    bool IsSaveCoin = true;
+    int BackGroundIndex = 0;
+    bool bIsNowPackageClear = false;
+    unsigned int StartTime = 0;
+
+    PlayBoxListener* playBoxListener_ = nullptr;
+    AdMobMyListener* adMobListener_ = nullptr;
+    UAListener* uaListener_ = nullptr;
+};

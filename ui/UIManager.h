@@ -1,0 +1,107 @@
+#pragma once
+// The screen manager: builds every window once, knows which lies above which, routes touches and
+// the back key among them, plays the screen-change transition and keeps the input-ready flag that
+// blocks buttons and the back key while a transition or another opening runs.
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+
+class GameManager;
+class UIMainHud;
+class UIGameResult;
+class UISelectMap;
+class UIFirstPage;
+class UIAskBox;
+class UIEffect_GiftAd;
+class UIEffect_GiftBox;
+class UIEffect_PackClear;
+class UIPopup_Option;
+class UIPopup_Google;
+class UIPopup_GoogleSignIn;
+
+class UIManager : public eng::Layer {
+public:
+    UIManager();
+    ~UIManager() override;
+
+    void initUIManager();
+
+    // Touch handlers of the manager's own listener (not swallowing).
+    virtual bool onTouchBegan(eng::Touch* touch);
+    virtual void onTouchMoved(eng::Touch* touch);
+    virtual void onTouchEnded(eng::Touch* touch);
+    virtual void onTouchCancelled(eng::Touch* touch);
+
+    // Window references (non-owning: the windows are the manager's children).
+    virtual UIMainHud* getUIMainHudWnd() const { return UIMainHudWnd; }
+    virtual void setUIMainHudWnd(UIMainHud* w) { UIMainHudWnd = w; }
+    virtual GameManager* getParentGameManager() const { return ParentGameManager; }
+    virtual void setParentGameManager(GameManager* g) { ParentGameManager = g; }
+    virtual UIGameResult* getUIGameResult() const { return UIGameResultWnd; }
+    virtual void setUIGameResult(UIGameResult* w) { UIGameResultWnd = w; }
+    virtual UISelectMap* getUISelectMapWnd() const { return UISelectMapWnd; }
+    virtual void setUISelectMapWnd(UISelectMap* w) { UISelectMapWnd = w; }
+    virtual UIFirstPage* getUIFirstPageWnd() const { return UIFirstPageWnd; }
+    virtual void setUIFirstPageWnd(UIFirstPage* w) { UIFirstPageWnd = w; }
+    virtual UIAskBox* getUIAskBoxWnd() const { return UIAskBoxWnd; }
+    virtual void setUIAskBoxWnd(UIAskBox* w) { UIAskBoxWnd = w; }
+    virtual UIEffect_GiftAd* getUIEffect_GiftAd() const { return UIEffect_GiftAdWnd; }
+    virtual void setUIEffect_GiftAd(UIEffect_GiftAd* w) { UIEffect_GiftAdWnd = w; }
+    virtual UIEffect_GiftBox* getUIEffect_GiftBox() const { return UIEffect_GiftBoxWnd; }
+    virtual void setUIEffect_GiftBox(UIEffect_GiftBox* w) { UIEffect_GiftBoxWnd = w; }
+    virtual UIEffect_PackClear* getUIEffect_PackClear() const { return UIEffect_PackClearWnd; }
+    virtual void setUIEffect_PackClear(UIEffect_PackClear* w) { UIEffect_PackClearWnd = w; }
+    virtual UIPopup_Option* getUIPopup_Option() const { return UIPopup_OptionWnd; }
+    virtual void setUIPopup_Option(UIPopup_Option* w) { UIPopup_OptionWnd = w; }
+    virtual UIPopup_Google* getUIPopup_Google() const { return UIPopup_GoogleWnd; }
+    virtual void setUIPopup_Google(UIPopup_Google* w) { UIPopup_GoogleWnd = w; }
+    virtual UIPopup_GoogleSignIn* getUIPopup_GoogleSignIn() const { return UIPopup_GoogleSignInWnd; }
+    virtual void setUIPopup_GoogleSignIn(UIPopup_GoogleSignIn* w) { UIPopup_GoogleSignInWnd = w; }
+
+    // The input-ready flag.
+    bool getInputReady() const { return InputReady; }
+    void setInputReady(bool ready) { InputReady = ready; }
+
+    // Queries.
+    bool IsPopupTouched() const;
+    bool getPossible_ChildUIOpen() const;
+    bool getPossible_ChildUIOpen_forBackButton();
+    void AllVisibleControll_PopupUIs(bool visible);
+
+    // The screen-change transition (1.0 s).
+    void PlayBackCutAction();
+    void PlayBackCutActionEnd();
+
+    // Show and hide operations.
+    void setShowGameResultUI(bool show, int score, int stars);
+    void setShowMainWnd(bool show);
+    void setShowAskBox_ResumeWnd(bool show);
+    void setShowAskBox_GameEnd(bool show);
+    void setShowAskBox_ReviewFirst(bool show);
+    void setShow_Effect_GiftAd(bool show, int coins);
+    void setShow_Effect_GiftBox(bool show);
+    void setShow_Effect_PackClear(bool show);
+    void setShow_Popup_Option(bool show);
+    void setShow_Popup_Google(bool show);
+    void setShow_Popup_GoogleSignIn(bool show);
+    void Refrech_Coins_UI();
+
+    static UIManager* _sm_SharedUIManager;
+
+private:
+    eng::Sprite* TransitionImage = nullptr;
+    eng::Sprite* BlackoutImage = nullptr;
+    UIMainHud* UIMainHudWnd = nullptr;
+    GameManager* ParentGameManager = nullptr;
+    UIGameResult* UIGameResultWnd = nullptr;
+    UISelectMap* UISelectMapWnd = nullptr;
+    UIFirstPage* UIFirstPageWnd = nullptr;
+    UIAskBox* UIAskBoxWnd = nullptr;
+    UIEffect_GiftAd* UIEffect_GiftAdWnd = nullptr;
+    UIEffect_GiftBox* UIEffect_GiftBoxWnd = nullptr;
+    UIEffect_PackClear* UIEffect_PackClearWnd = nullptr;
+    UIPopup_Option* UIPopup_OptionWnd = nullptr;
+    UIPopup_Google* UIPopup_GoogleWnd = nullptr;
+    UIPopup_GoogleSignIn* UIPopup_GoogleSignInWnd = nullptr;
+    bool InputReady = true;
+};
