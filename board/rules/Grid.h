@@ -27,14 +27,18 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
-inline bool inGrid(Cell c) { return c.x >= 0 && c.x < kGridSize && c.y >= 0 && c.y < kGridSize; }
+inline bool inGrid(Cell c) {
+    return c.x >= 0 && c.x < kGridSize && c.y >= 0 && c.y < kGridSize;
+}
 
 // A point in board coordinates; wide enough that products of differences never overflow.
 struct Pt {
     long long x = 0, y = 0;
 };
 
-inline Pt centreOf(Cell c) { return {c.x * kCellSize, c.y * kCellSize}; }
+inline Pt centreOf(Cell c) {
+    return {c.x * kCellSize, c.y * kCellSize};
+}
 
 // The cells of a board: kinds and numbers indexed [x][y], as the board holds them.
 struct Grid {
@@ -54,7 +58,7 @@ struct Wire {
 
 // The visited set of a walk over the wires, like the board's check list.
 class CellSet {
-public:
+  public:
     // False when the cell is already in the set (or off the grid); otherwise adds it.
     bool insert(Cell c) {
         if (!inGrid(c) || contains(c)) return false;
@@ -64,7 +68,7 @@ public:
     bool contains(Cell c) const { return inGrid(c) && bits_.test(c.x * kGridSize + c.y); }
     int size() const { return static_cast<int>(bits_.count()); }
 
-private:
+  private:
     std::bitset<kGridSize * kGridSize> bits_;
 };
 

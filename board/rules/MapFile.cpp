@@ -21,10 +21,14 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(begin, end - begin));
 }
 
-bool onAxis(int v) { return v >= 0 && v < kGridSize; }
+bool onAxis(int v) {
+    return v >= 0 && v < kGridSize;
+}
 
 // A wire end must be the centre of a cell: a multiple of 96 in 0..768.
-bool isCellCentre(int v) { return v >= 0 && v <= kCellSize * (kGridSize - 1) && v % kCellSize == 0; }
+bool isCellCentre(int v) {
+    return v >= 0 && v <= kCellSize * (kGridSize - 1) && v % kCellSize == 0;
+}
 
 struct RawRecord {
     int index;
@@ -33,7 +37,7 @@ struct RawRecord {
 };
 
 class MapReader {
-public:
+  public:
     MapFile read(std::string_view text) {
         int index = 0;
         std::string field;   // survives a comma: leftover text joins the next record's first field
@@ -56,7 +60,7 @@ public:
         return std::move(map_);
     }
 
-private:
+  private:
     void skip(const RawRecord& r, std::string reason) {
         map_.skipped.push_back({r.index, r.text, std::move(reason)});
     }
@@ -100,13 +104,16 @@ int parseField(std::string_view field) {
     long long value = 0;
     for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
         value = value * 10 + (field[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;
     }
     if (negative) return value > INT_MAX ? INT_MIN : static_cast<int>(-value);
     return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
-MapFile parseMap(std::string_view text) { return MapReader().read(text); }
+MapFile parseMap(std::string_view text) {
+    return MapReader().read(text);
+}
 
 std::string writeMap(const MapFile& map) {
     std::string out;

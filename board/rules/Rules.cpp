@@ -8,12 +8,16 @@ int lineEnds(int type) {
     return 0;
 }
 
-long long ccw(Pt a, Pt b, Pt c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+long long ccw(Pt a, Pt b, Pt c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 namespace {
 
 // -1, 0 or 1, so the products below cannot overflow whatever the points.
-int sign(long long v) { return (v > 0) - (v < 0); }
+int sign(long long v) {
+    return (v > 0) - (v < 0);
+}
 
 }  // namespace
 
