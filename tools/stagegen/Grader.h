@@ -1,0 +1,24 @@
+#pragma once
+// The difficulty of a stage as a person would meet it: the deductions of Propagation.h applied
+// until the board is settled, falling back to a trial (assume a wire, find a contradiction) and,
+// where even that is stuck, to search. Harder techniques weigh more:
+//   difficulty = count + cross + 4 * connect + (10 + the trial's own deductions, at most 40)
+//                per trial + 60 per search node.
+
+#include <cstdint>
+
+#include "tools/stagegen/Puzzle.h"
+
+namespace stagegen {
+
+struct Grade {
+    bool solvable = false;  // false when the first deductions already find a contradiction
+    int count = 0, cross = 0, connect = 0;
+    int trials = 0, trialCost = 0;
+    std::int64_t searchNodes = 0;  // 0 when deductions and trials settle every wire
+    std::int64_t difficulty = 0;
+};
+
+Grade grade(const Puzzle& puzzle);
+
+}  // namespace stagegen

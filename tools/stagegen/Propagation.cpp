@@ -1,0 +1,267 @@
+#include "tools/stagegen/Propagation.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace stagegen {
+
+// Sections: Run (worklist and count/cross rules), connection rules, Propagator.
+
+bool Bounds::allDecided() const {
+    for (size_t e = 0; e < lo.size(); ++e) {
+        if (lo[e] != hi[e]) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Groups of cells joined by edges accepted by a filter.
+class Groups {
+  public:
+    explicit Groups(int n) : parent_(n) { std::iota(parent_.begin(), parent_.end(), 0); }
+    int find(int i) {
+        while (parent_[i] != i) i = parent_[i] = parent_[parent_[i]];
+        return i;
+    }
+    void join(int i, int j) { parent_[find(i)] = find(j); }
+
+  private:
+    std::vector<int> parent_;
+};
+
+}  // namespace
+
+class Propagator::Run {
+  public:
+    Run(const Puzzle& puzzle, Bounds& bounds, DeductionCounts* counts)
+        : p_(puzzle), b_(bounds), counts_(counts), queued_(puzzle.cells().size(), true) {
+        for (int i = 0; i < static_cast<int>(puzzle.cells().size()); ++i) queue_.push_back(i);
+        for (int e = 0; e < static_cast<int>(bounds.lo.size()); ++e) {
+            if (bounds.lo[e] >= 1) crossOut(e);
+        }
+    }
+
+    bool run() {
+        while (ok_) {
+            drainQueue();
+            if (!ok_) break;
+            if (!connectionRules()) break;  // nothing new: done
+        }
+        return ok_;
+    }
+
+    bool narrow(int e, int lo, int hi) {
+        tighten(e, lo, hi);
+        return ok_;
+    }
+
+  private:
+    // --- count and cross -------------------------------------------------------------------
+
+    // Returns whether the bounds changed.
+    bool tighten(int e, int lo, int hi) {
+        bool changed = false;
+        const bool wasLaid = b_.lo[e] >= 1;
+        if (lo > b_.lo[e]) b_.lo[e] = static_cast<std::int8_t>(lo), changed = true;
+        if (hi < b_.hi[e]) b_.hi[e] = static_cast<std::int8_t>(hi), changed = true;
+        if (!changed) return false;
+        if (b_.lo[e] > b_.hi[e]) {
+            ok_ = false;
+            return true;
+        }
+        enqueue(p_.edges()[e].a);
+        enqueue(p_.edges()[e].b);
+        if (!wasLaid && b_.lo[e] >= 1) crossOut(e);
+        return true;
+    }
+
+    void crossOut(int e) {
+        for (int f : p_.edges()[e].crossing) {
+            if (b_.hi[f] > 0 && tighten(f, 0, 0) && counts_) ++counts_->cross;
+            if (!ok_) return;
+        }
+    }
+
+    void enqueue(int cell) {
+        if (!queued_[cell]) queued_[cell] = true, queue_.push_back(cell);
+    }
+
+    void drainQueue() {
+        while (ok_ && !queue_.empty()) {
+            const int cell = queue_.back();
+            queue_.pop_back();
+            queued_[cell] = false;
+            if (countRule(cell) && counts_) ++counts_->count;
+        }
+    }
+
+    bool countRule(int i) {
+        const PuzzleCell& cell = p_.cells()[i];
+        int sumLo = 0, sumHi = 0;
+        for (int e : cell.edges) sumLo += b_.lo[e], sumHi += b_.hi[e];
+        if (sumLo > cell.maxEnds || sumHi < cell.minEnds) {
+            ok_ = false;
+            return false;
+        }
+        bool changed = false;
+        for (int e : cell.edges) {
+            const int lo = cell.minEnds - (sumHi - b_.hi[e]);
+            const int hi = cell.maxEnds - (sumLo - b_.lo[e]);
+            changed |= tighten(e, lo, hi);
+            if (!ok_) return changed;
+        }
+        return changed;
+    }
+
+    // --- connection rules ------------------------------------------------------------------
+
+    // Returns whether any bound changed (false also on a contradiction, with ok_ cleared).
+    bool connectionRules() {
+        if (!everyGroupCanReachPower()) return false;
+        bool changed = cutWires();
+        if (!ok_) return false;
+        changed |= closedGroups();
+        return ok_ && changed;
+    }
+
+    bool everyGroupCanReachPower() {
+        const int n = static_cast<int>(p_.cells().size());
+        Groups groups(n);
+        for (int e = 0; e < static_cast<int>(b_.hi.size()); ++e) {
+            if (b_.hi[e] >= 1) groups.join(p_.edges()[e].a, p_.edges()[e].b);
+        }
+        std::vector<char> hasPower(n, 0);
+        for (int i = 0; i < n; ++i) {
+            if (p_.cells()[i].power) hasPower[groups.find(i)] = 1;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (!hasPower[groups.find(i)]) return ok_ = false;
+        }
+        return true;
+    }
+
+    // Bridges of the graph of possible wires (Tarjan's low links, iteratively). A bridge with
+    // no power source on one side must be laid.
+    bool cutWires() {
+        const int n = static_cast<int>(p_.cells().size());
+        std::vector<int> order(n, -1), low(n, 0), powersBelow(n, 0), parentEdge(n, -1);
+        std::vector<std::pair<int, size_t>> stack;  // cell, next edge slot
+        int counter = 0;
+        bool changed = false;
+        for (int root = 0; root < n; ++root) {
+            if (order[root] >= 0) continue;
+            const int rootPowers = componentPowers(root);
+            stack.push_back({root, 0});
+            order[root] = low[root] = counter++;
+            powersBelow[root] = p_.cells()[root].power;
+            while (!stack.empty() && ok_) {
+                auto& [v, slot] = stack.back();
+                const auto& edges = p_.cells()[v].edges;
+                if (slot < edges.size()) {
+                    const int e = edges[slot++];
+                    if (b_.hi[e] < 1 || e == parentEdge[v]) continue;
+                    const int w = p_.edges()[e].a == v ? p_.edges()[e].b : p_.edges()[e].a;
+                    if (order[w] < 0) {
+                        order[w] = low[w] = counter++;
+                        parentEdge[w] = e;
+                        powersBelow[w] = p_.cells()[w].power;
+                        stack.push_back({w, 0});
+                    } else {
+                        low[v] = std::min(low[v], order[w]);
+                    }
+                    continue;
+                }
+                const int done = v;
+                stack.pop_back();
+                if (stack.empty()) break;
+                const int up = stack.back().first;
+                low[up] = std::min(low[up], low[done]);
+                powersBelow[up] += powersBelow[done];
+                const int e = parentEdge[done];
+                const bool bridge = low[done] > order[up];
+                const bool cutsOff = powersBelow[done] == 0 || powersBelow[done] == rootPowers;
+                if (bridge && cutsOff && b_.lo[e] < 1) {
+                    changed |= tighten(e, 1, b_.hi[e]);
+                    if (counts_) ++counts_->connect;
+                }
+            }
+            if (!ok_) return false;
+        }
+        return changed;
+    }
+
+    int componentPowers(int root) {
+        std::vector<char> seen(p_.cells().size(), 0);
+        std::vector<int> todo{root};
+        seen[root] = 1;
+        int powers = 0;
+        while (!todo.empty()) {
+            const int v = todo.back();
+            todo.pop_back();
+            powers += p_.cells()[v].power;
+            for (int e : p_.cells()[v].edges) {
+                if (b_.hi[e] < 1) continue;
+                const int w = p_.edges()[e].a == v ? p_.edges()[e].b : p_.edges()[e].a;
+                if (!seen[w]) seen[w] = 1, todo.push_back(w);
+            }
+        }
+        return powers;
+    }
+
+    // A wire that would leave a group of laid wires without a power source and with no wire
+    // end to spare is kept below that value: 1-1 may not be joined, 2=2 not doubled.
+    bool closedGroups() {
+        const int n = static_cast<int>(p_.cells().size());
+        Groups groups(n);
+        for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
+            if (b_.lo[e] >= 1) groups.join(p_.edges()[e].a, p_.edges()[e].b);
+        }
+        std::vector<int> spare(n, 0), power(n, 0);  // per group: ends still free, power sources
+        for (int i = 0; i < n; ++i) {
+            int sumLo = 0;
+            for (int e : p_.cells()[i].edges) sumLo += b_.lo[e];
+            spare[groups.find(i)] += p_.cells()[i].maxEnds - sumLo;
+            power[groups.find(i)] += p_.cells()[i].power;
+        }
+        bool changed = false;
+        for (int e = 0; e < static_cast<int>(b_.lo.size()) && ok_; ++e) {
+            if (b_.decided(e)) continue;
+            const int ga = groups.find(p_.edges()[e].a), gb = groups.find(p_.edges()[e].b);
+            if (power[ga] || power[gb]) continue;
+            const int free = spare[ga] + (ga == gb ? 0 : spare[gb]);
+            // Raising the wire to its top uses 2 * (hi - lo) of the free ends; the count rule
+            // already keeps every lower value from using them all.
+            if (free == 2 * (b_.hi[e] - b_.lo[e])) {
+                changed |= tighten(e, b_.lo[e], b_.hi[e] - 1);
+                if (counts_) ++counts_->connect;
+            }
+        }
+        return changed;
+    }
+
+    const Puzzle& p_;
+    Bounds& b_;
+    DeductionCounts* counts_;
+    std::vector<char> queued_;
+    std::vector<int> queue_;
+    bool ok_ = true;
+};
+
+Bounds Propagator::initialBounds() const {
+    Bounds b;
+    b.lo.assign(puzzle_.edges().size(), 0);
+    b.hi.assign(puzzle_.edges().size(), 2);
+    return b;
+}
+
+bool Propagator::propagate(Bounds& bounds, DeductionCounts* counts) const {
+    return Run(puzzle_, bounds, counts).run();
+}
+
+bool Propagator::assume(Bounds& bounds, int edge, int lo, int hi, DeductionCounts* counts) const {
+    Run run(puzzle_, bounds, counts);
+    return run.narrow(edge, lo, hi) && run.run();
+}
+
+}  // namespace stagegen

@@ -1,0 +1,51 @@
+#pragma once
+// Deductions on the bounds of every possible wire (0 none, 1 single, 2 double). The solver runs
+// them at every node of its search; the grader counts which of them a stage needs.
+//
+// Every rule is sound: it only removes values that no solution can have.
+//  - count: a cell's wire ends lie between its least and most ends, which bounds each wire;
+//  - cross: a wire that is surely laid forbids every wire crossing it;
+//  - connect: a group of cells that can reach no power source is a contradiction; a wire whose
+//    loss would cut cells off from every power source is laid; a wire that would close a group
+//    without a power source (every cell of it saturated) is kept below that value.
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/stagegen/Puzzle.h"
+
+namespace stagegen {
+
+struct Bounds {
+    std::vector<std::int8_t> lo, hi;  // per edge of the puzzle
+
+    bool decided(int e) const { return lo[e] == hi[e]; }
+    bool allDecided() const;
+};
+
+// What the deductions did, by rule; the grader weighs these.
+struct DeductionCounts {
+    int count = 0;    // cells whose count tightened a wire
+    int cross = 0;    // wires ruled out by a crossing
+    int connect = 0;  // wires tightened by a connection rule
+};
+
+class Propagator {
+  public:
+    explicit Propagator(const Puzzle& puzzle) : puzzle_(puzzle) {}
+
+    // Every wire 0..2, less where a cell cannot take a double wire.
+    Bounds initialBounds() const;
+
+    // Runs the rules until nothing changes. False on a contradiction (bounds then unusable).
+    bool propagate(Bounds& bounds, DeductionCounts* counts = nullptr) const;
+
+    // Narrows one wire to lo..hi and propagates. False on a contradiction.
+    bool assume(Bounds& bounds, int edge, int lo, int hi, DeductionCounts* counts = nullptr) const;
+
+  private:
+    class Run;
+    const Puzzle& puzzle_;
+};
+
+}  // namespace stagegen

@@ -1,0 +1,57 @@
+#pragma once
+// A stage seen as a constraint problem: its occupied cells, the possible wires between nearest
+// occupied neighbours, and which of those wires cross.
+
+#include <array>
+#include <vector>
+
+#include "board/rules/Grid.h"
+
+namespace stagegen {
+
+struct PuzzleCell {
+    rules::Cell at;
+    int kind = rules::CELL_EMPTY;
+    int number = 0;
+    // Wire ends the cell may take. A bulb's number is exact; a "?" bulb, unknown to the player,
+    // takes any number from 1; a power source takes at least one, exactly its number if shown.
+    int minEnds = 0, maxEnds = 0;
+    bool power = false;
+    std::vector<int> edges;  // possible wires at this cell
+};
+
+struct PuzzleEdge {
+    int a = 0, b = 0;  // cells: left then right, or lower then upper
+    bool horizontal = false;
+    std::vector<int> crossing;  // edges that may not carry a wire at the same time as this one
+};
+
+class Puzzle {
+  public:
+    explicit Puzzle(const rules::Grid& grid);
+
+    const rules::Grid& grid() const { return grid_; }
+    const std::vector<PuzzleCell>& cells() const { return cells_; }
+    const std::vector<PuzzleEdge>& edges() const { return edges_; }
+    // Index of the cell at (x, y) in cells(), or -1 for an empty cell.
+    int cellIndex(rules::Cell c) const;
+    // Index of the edge joining two cells (either order), or -1 when they are not neighbours.
+    int edgeBetween(rules::Cell p, rules::Cell q) const;
+    int powerCount() const { return powers_; }
+
+  private:
+    void addCells();
+    void addEdges();
+    void addCrossings();
+
+    rules::Grid grid_;
+    std::vector<PuzzleCell> cells_;
+    std::vector<PuzzleEdge> edges_;
+    std::array<std::array<int, rules::kGridSize>, rules::kGridSize> index_{};
+    int powers_ = 0;
+};
+
+// The most wire ends a cell can have: a double wire in each of four directions.
+constexpr int kMaxEnds = 8;
+
+}  // namespace stagegen

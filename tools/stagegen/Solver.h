@@ -1,0 +1,29 @@
+#pragma once
+// The complete solver: deductions at every node, then a depth-first search over the wires left
+// open. It finds every solution up to the limit, so "unique" is a proof.
+
+#include <cstdint>
+#include <vector>
+
+#include "board/rules/Grid.h"
+#include "tools/stagegen/Puzzle.h"
+
+namespace stagegen {
+
+struct SolveResult {
+    int solutions = 0;       // 0, 1, or the limit when there are at least that many
+    std::int64_t nodes = 0;  // search nodes visited
+    std::vector<std::vector<rules::Wire>> found;  // up to the limit, each in edge order
+};
+
+// Solutions of a stage: wires between nearest occupied neighbours, at most double, none
+// crossing; each bulb exactly its number of wire ends, each "?" bulb and each power source
+// without a shown number at least one, a shown power number exactly; every group of wired cells
+// holding a power source.
+SolveResult solve(const rules::Grid& grid, int limit = 2);
+SolveResult solve(const Puzzle& puzzle, int limit = 2);
+
+// The wires of a decided set of bounds, as a stage's solution.
+std::vector<rules::Wire> wiresOf(const Puzzle& puzzle, const std::vector<std::int8_t>& values);
+
+}  // namespace stagegen
