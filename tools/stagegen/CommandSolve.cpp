@@ -1,0 +1,54 @@
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "board/rules/Stage.h"
+#include "tools/stagegen/Commands.h"
+#include "tools/stagegen/Grader.h"
+#include "tools/stagegen/Solver.h"
+
+namespace stagegen {
+
+namespace {
+
+const char* verdict(int solutions) {
+    return solutions == 0 ? "none" : solutions == 1 ? "unique" : "multiple";
+}
+
+}  // namespace
+
+int commandSolve(const Args& args) {
+    if (args.empty()) {
+        std::fputs("usage: stagegen solve FILE...\n", stderr);
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    int counts[3] = {0, 0, 0}, unreadable = 0;
+    for (const std::string& file : args) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            std::printf("%s: cannot be read\n", file.c_str());
+            ++unreadable;
+            continue;
+        }
+        const rules::MapFile map = rules::parseMap(text.str());
+        const Puzzle puzzle(rules::stageOf(map).grid);
+        const SolveResult result = solve(puzzle, 2);
+        const Grade g = grade(puzzle);
+        ++counts[result.solutions];
+        std::printf("%s: %s (nodes %lld, difficulty %lld", file.c_str(), verdict(result.solutions),
+                    static_cast<long long>(result.nodes), static_cast<long long>(g.difficulty));
+        if (!map.skipped.empty()) std::printf(", %zu records skipped", map.skipped.size());
+        std::printf(")\n");
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("total: %zu files, %d unique, %d multiple, %d none, %d unreadable in %.3f s\n",
+                args.size(), counts[1], counts[2], counts[0], unreadable, seconds);
+    return unreadable ? 1 : 0;
+}
+
+}  // namespace stagegen

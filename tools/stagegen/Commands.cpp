@@ -1,0 +1,43 @@
+#include "tools/stagegen/Commands.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace stagegen {
+
+namespace {
+
+const char* const kUsage =
+    "usage: stagegen COMMAND ...\n"
+    "  solve FILE...                   solve stage files: unique, multiple or none\n"
+    "  check DIR                       check every stage under DIR as shipped stages\n"
+    "  generate --seed N --size WxH --bulbs K [--question Q] [--powers P]\n"
+    "           [--difficulty D] [-o FILE]\n"
+    "                                  make one stage with a unique solution\n"
+    "  generate-set --out DIR [--seed N]\n"
+    "                                  make the whole 7 x 60 stage set\n"
+    "  chart DIR OUT.svg               draw the difficulty of the set under DIR\n";
+
+}  // namespace
+
+int runCommand(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const std::string command = argv[1];
+    const Args args(argv + 2, argv + argc);
+    if (command == "solve") return commandSolve(args);
+    if (command == "check") return commandCheck(args);
+    if (command == "generate") return commandGenerate(args);
+    if (command == "generate-set") return commandGenerateSet(args);
+    if (command == "chart") return commandChart(args);
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "stagegen: unknown command '%s'\n%s", command.c_str(), kUsage);
+    return 2;
+}
+
+}  // namespace stagegen

@@ -1,0 +1,5 @@
+#include "tools/stagegen/Commands.h"
+
+int main(int argc, char** argv) {
+    return stagegen::runCommand(argc, argv);
+}
