@@ -29,7 +29,7 @@ void setLogEnabled(bool enabled);
 // never a torn one. A file that cannot be read is moved aside (name + ".unreadable-<time>") and
 // the store starts empty; nothing is overwritten before that.
 class Settings {
-public:
+  public:
     using Value = std::variant<bool, int, std::string>;
     // Opens the file (creating nothing until the first flush). Empty path: in memory only.
     void open(const std::string& path);
@@ -48,17 +48,19 @@ public:
     const std::string& setAsidePath() const { return setAside_; }
     void clear();
 
-private:
+  private:
     std::string path_;
     std::string setAside_;
     std::map<std::string, Value> values_;
+    // An unreadable file that could not be moved aside must not be replaced by a flush.
+    bool writeBlocked_ = false;
 };
 
 // --- Asset reader ------------------------------------------------------------------------------
 // Names are relative to the assets folder. A name that is absolute, holds "..", a backslash or a
 // NUL, or otherwise would leave the folder, resolves to nothing. A missing asset gives "".
 class Assets {
-public:
+  public:
     void setRoot(const std::string& dir);
     const std::string& root() const { return root_; }
     std::string fullPath(const std::string& name) const;
@@ -66,7 +68,7 @@ public:
     // Whole-file read; nullopt when missing or unreadable.
     std::optional<std::string> read(const std::string& name) const;
 
-private:
+  private:
     std::string root_;
 };
 
@@ -79,7 +81,7 @@ struct SoundPlay {
 };
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     virtual void preload(const std::string& file);
     // Returns an id for stop(); -1 when nothing plays.
@@ -92,9 +94,12 @@ public:
     const std::vector<std::string>& preloaded() const { return preloaded_; }
     void clearRecord() { played_.clear(); }
 
-protected:
+  protected:
     std::vector<SoundPlay> played_;
     std::vector<std::string> preloaded_;
+
+  private:
+    int nextId_ = 1;
 };
 
 // --- System message box ------------------------------------------------------------------------
@@ -103,18 +108,18 @@ struct MessageBoxCall {
 };
 
 class MessageBox {
-public:
+  public:
     virtual ~MessageBox() = default;
     virtual void show(const std::string& message, const std::string& title);
     const std::vector<MessageBoxCall>& shown() const { return shown_; }
 
-protected:
+  protected:
     std::vector<MessageBoxCall> shown_;
 };
 
 // --- Text metrics ------------------------------------------------------------------------------
 class TextMetrics {
-public:
+  public:
     virtual ~TextMetrics() = default;
     // Size of the text set in the font (asset name) at the size, lines broken at '\n' and, when
     // wrapWidth > 0, wrapped at that width. The default estimates; backends measure for real.
@@ -124,7 +129,7 @@ public:
 
 // --- Random and clock --------------------------------------------------------------------------
 class Random {
-public:
+  public:
     void seed(uint32_t s) { gen_.seed(s); }
     // Uniform integer in [lo, hi].
     int nextInt(int lo, int hi);
@@ -133,19 +138,21 @@ public:
     // Uniform in [-1, 1].
     float nextMinus1To1() { return next01() * 2 - 1; }
 
-private:
+  private:
     std::mt19937 gen_{5489u};
 };
 
 class Clock {
-public:
+  public:
     // Seconds since the epoch: the system's, or the fixed value a test has set.
     std::time_t now() const;
     void setFixed(std::time_t t) { fixed_ = t; }
-    void advance(std::time_t seconds) { if (fixed_) *fixed_ += seconds; }
+    void advance(std::time_t seconds) {
+        if (fixed_) *fixed_ += seconds;
+    }
     void clearFixed() { fixed_.reset(); }
 
-private:
+  private:
     std::optional<std::time_t> fixed_;
 };
 

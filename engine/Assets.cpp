@@ -1,0 +1,67 @@
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/Services.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Names come from data files and the command line: only plain relative names are taken.
+bool isPlainRelativeName(const std::string& name) {
+    if (name.empty() || name.front() == '/') return false;
+    if (name.find('\\') != std::string::npos || name.find('\0') != std::string::npos) return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        if (slash == std::string::npos) slash = name.size();
+        if (name.compare(start, slash - start, "..") == 0 && slash - start == 2) return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
+bool isUnder(const fs::path& p, const fs::path& root) {
+    auto [r, q] = std::mismatch(root.begin(), root.end(), p.begin(), p.end());
+    // A root ending in a separator has a last, empty element.
+    return r == root.end() || (r->empty() && std::next(r) == root.end());
+}
+
+}  // namespace
+
+void Assets::setRoot(const std::string& dir) {
+    root_ = dir;
+}
+
+std::string Assets::fullPath(const std::string& name) const {
+    if (!isPlainRelativeName(name)) return "";
+    std::error_code ec;
+    const fs::path root = root_.empty() ? fs::path(".") : fs::path(root_);
+    const fs::path full = root / name;
+    if (!fs::exists(full, ec)) return "";
+    // Symbolic links inside the folder may point anywhere: the target decides.
+    const fs::path realRoot = fs::weakly_canonical(root, ec);
+    if (ec) return "";
+    const fs::path real = fs::weakly_canonical(full, ec);
+    if (ec || !isUnder(real, realRoot)) return "";
+    return real.string();
+}
+
+std::optional<std::string> Assets::read(const std::string& name) const {
+    const std::string path = fullPath(name);
+    if (path.empty()) return std::nullopt;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string data;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    return data;
+}
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+// Text metrics from SDL2_ttf. Only the TrueType library is started, never SDL's video, so the
+// headless backend measures without a display.
+#include "engine/backend/common/TtfTextMetrics.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "engine/TextLayout.h"
+
+namespace eng {
+
+struct TtfTextMetrics::Impl {
+    const Assets& assets;
+    bool ready = false;
+    // Opened fonts by (asset name, pixel size); a null entry remembers a font that failed.
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    std::set<std::string> reported;
+    TextMetrics estimate;
+
+    explicit Impl(const Assets& a) : assets(a) {}
+
+    TTF_Font* open(const std::string& name, float size) {
+        if (!ready) return nullptr;
+        const int px = std::max(1, static_cast<int>(std::lround(size)));
+        auto key = std::make_pair(name, px);
+        auto it = fonts.find(key);
+        if (it != fonts.end()) return it->second;
+        TTF_Font* f = nullptr;
+        const std::string path = assets.fullPath(name);
+        if (!path.empty()) f = TTF_OpenFont(path.c_str(), px);
+        if (!f && reported.insert(name).second)
+            log("text: font \"" + name + "\" cannot be opened (" +
+                (path.empty() ? std::string("missing") : std::string(TTF_GetError())) +
+                "); sizes are estimated");
+        fonts.emplace(std::move(key), f);
+        return f;
+    }
+};
+
+TtfTextMetrics::TtfTextMetrics(const Assets& assets) : impl_(std::make_unique<Impl>(assets)) {
+    impl_->ready = TTF_Init() == 0;
+    if (!impl_->ready) log(std::string("text: the TrueType library failed: ") + TTF_GetError());
+}
+
+TtfTextMetrics::~TtfTextMetrics() {
+    for (auto& [key, f] : impl_->fonts)
+        if (f) TTF_CloseFont(f);
+    if (impl_->ready) TTF_Quit();
+}
+
+void* TtfTextMetrics::font(const std::string& font, float size) {
+    return impl_->open(font, size);
+}
+
+Size TtfTextMetrics::measure(const std::string& font, float size, const std::string& text,
+                             float wrapWidth) {
+    TTF_Font* f = impl_->open(font, size);
+    if (!f) return impl_->estimate.measure(font, size, text, wrapWidth);
+    auto width = [f](std::string_view line) {
+        if (line.empty()) return 0.0f;
+        int w = 0, h = 0;
+        std::string s(line);
+        if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0.0f;
+        return static_cast<float>(w);
+    };
+    std::vector<std::string> lines = breakLines(text, wrapWidth, width);
+    float w = 0;
+    for (const std::string& line : lines) w = std::max(w, width(line));
+    return {w, static_cast<float>(TTF_FontLineSkip(f)) * static_cast<float>(lines.size())};
+}
+
+}  // namespace eng
