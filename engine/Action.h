@@ -19,8 +19,12 @@ namespace eng {
 class Animation;
 
 class Action {
-public:
-    virtual ~Action() = default;
+  public:
+    // An interval counts as finished this close to its end, so float durations summed from
+    // 1/60 s frames end on the frame they should.
+    static constexpr double kTimeEpsilon = 1e-6;
+
+    virtual ~Action();
     // (Re)starts the action on a target; called when it begins to run and by repeats.
     virtual void start(Node* target);
     // Advances by dt seconds; returns the time left over (0 unless the action finished within
@@ -34,17 +38,20 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }
 
-protected:
+  protected:
     Node* target_ = nullptr;
     bool done_ = false;
+    // A callback may destroy the action that runs it (by stopping or removing its node): a step
+    // in progress keeps a copy of this flag and touches nothing once it reads false.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-private:
+  private:
     int tag_ = -1;
 };
 
 // An action with a duration that maps elapsed time to a progress 0..1 through update(t).
 class IntervalAction : public Action {
-public:
+  public:
     explicit IntervalAction(double duration) : duration_(duration) {}
     void start(Node* target) override;
     double step(double dt) override;
@@ -52,7 +59,7 @@ public:
     // t runs from 0 to 1 (eases may overshoot); called at least once with t = 1.
     virtual void update(float t) = 0;
 
-protected:
+  protected:
     double duration_;
     double elapsed_ = 0;
 };

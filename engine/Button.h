@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
@@ -13,7 +14,7 @@ namespace eng {
 enum class TouchEventType { Began, Moved, Ended, Cancelled };
 
 class Button : public Node {
-public:
+  public:
     using Listener = std::function<void(Button* sender, TouchEventType type)>;
     Button();
     static Ptr<Button> create(const std::string& normal, const std::string& pressed);
@@ -26,7 +27,13 @@ public:
     Sprite* getNormalImage() const { return normal_; }
     Sprite* getPressedImage() const { return pressed_; }
 
-private:
+  private:
+    bool touchBegan(Touch* t);
+    void touchMoved(Touch* t);
+    void touchEnded(Touch* t, bool cancelled);
+    bool handOver(TouchPhase phase, Touch* t);
+    bool isInside(Vec2 world) const;
+    void report(TouchEventType type);
     void setHighlighted(bool h);
     Sprite* normal_ = nullptr;
     Sprite* pressed_ = nullptr;
@@ -34,6 +41,7 @@ private:
     bool enabled_ = true;
     bool highlighted_ = false;
     bool tracking_ = false;
+    bool handedOver_ = false;  // a scroll view took the current touch over
 };
 
 }  // namespace eng

@@ -12,7 +12,7 @@
 namespace eng {
 
 class MenuItemImage : public Node {
-public:
+  public:
     using Callback = std::function<void(Node* sender)>;
     MenuItemImage();
     static Ptr<MenuItemImage> create(const std::string& normal, const std::string& pressed,
@@ -27,7 +27,7 @@ public:
     Sprite* getNormalImage() const { return normal_; }
     Sprite* getPressedImage() const { return pressed_; }
 
-private:
+  private:
     Sprite* normal_ = nullptr;
     Sprite* pressed_ = nullptr;
     Callback callback_;
@@ -36,7 +36,7 @@ private:
 };
 
 class Menu : public Node {
-public:
+  public:
     Menu();
     static Ptr<Menu> create();
     // Convenience: a menu at (0, 0) holding one item.
@@ -44,9 +44,12 @@ public:
     void setEnabled(bool e) { enabled_ = e; }
     bool isEnabled() const { return enabled_; }
 
-private:
+  private:
     MenuItemImage* itemAt(Vec2 world) const;
+    MenuItemImage* trackedItem() const;
+    void forgetTracked();
     MenuItemImage* tracked_ = nullptr;
+    std::weak_ptr<Node> trackedRef_;  // tells whether tracked_ still lives
     bool enabled_ = true;
 };
 
