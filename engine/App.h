@@ -74,6 +74,8 @@ public:
     void setAudio(std::unique_ptr<Audio> a);
     void setMessageBox(std::unique_ptr<MessageBox> m);
     void setTextMetrics(std::unique_ptr<TextMetrics> m);
+    // Grows whenever other text metrics are installed; labels measure again when it changes.
+    uint64_t textMetricsRevision() const { return metricsRevision_; }
 
     // Back to a fresh state: no scene, no input, frame 0, default services and screen. The asset
     // root and the installed text metrics are kept. Tests call it between cases.
@@ -87,6 +89,16 @@ private:
     void runUpdatesAndSchedules(double dt);
     void runActions(double dt);
     void buildDrawList();
+    void updateVisibleArea();
+    void collectStepNodes(const Ptr<Node>& n);
+    void runSchedules(Node* n, double dt);
+    void stepActions(Node* n, double dt);
+    void drawNode(Node* n, const Affine& parentWorld, unsigned parentOpacity, Color3B parentColor,
+                  float parentLevel);
+    void sortByLevel();
+    void collectListeners(const Ptr<Node>& n, float parentLevel, bool keys);
+    void listenerOrder(bool keys);
+    void deliverToClaimed(TouchPhase phase);
 
     struct QueuedInput {
         bool isKey = false;
@@ -120,8 +132,20 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<MessageBox> messageBox_;
     std::unique_ptr<TextMetrics> metrics_;
+    uint64_t metricsRevision_ = 0;
     Random random_;
     Clock clock_;
+
+    // Scratch kept from frame to frame, so that a frame allocates nothing.
+    std::vector<Ptr<Node>> updateNodes_, actionNodes_;
+    std::vector<DrawCommand> levelScratch_;
+    std::vector<float> levels_;
+    bool manyLevels_ = false;
+    struct ListenerNode {
+        Ptr<Node> node;
+        float level = 0;
+    };
+    std::vector<ListenerNode> listenerNodes_;
 };
 
 }  // namespace eng

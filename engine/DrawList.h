@@ -1,8 +1,11 @@
 #pragma once
 // Drawing is data: each frame the scene graph is flattened into a DrawList, in drawing order
 // (global level, then tree order: local z, then creation order). A backend only consumes it;
-// tests and the headless backend inspect it. Commands point at their nodes, which stay alive
-// until the next frame is built.
+// tests and the headless backend inspect it. Commands point at their nodes (a label's text and
+// style are read through its node): use the list before the tree changes again, as the frame
+// loop does by drawing right after the step. The App stamps every command a node pushes with
+// that node's drawing level and the clip in force for it; a node's draw() may narrow
+// currentClip for its children (a scroll view does), and the App restores it after the subtree.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,12 +25,14 @@ enum class DrawKind { Sprite, Label, Particles, Rect };
 struct DrawCommand {
     DrawKind kind = DrawKind::Sprite;
     const Node* node = nullptr;
-    // Content space (origin bottom-left of the content, y up) to world design units.
+    // The drawn quad's space (origin bottom-left, y up) to world design units. For a sprite the
+    // quad is its picture (a trimmed sheet frame sits inside the content); otherwise the content.
     Affine transform;
-    Size size;                   // content size, design units
+    Size size;                   // quad size, design units
     std::string_view texture;    // Sprite and Particles: asset name of the image
     Rect texRect;                // Sprite: image pixels, top-left origin
     bool flipX = false, flipY = false, additive = false;
+    bool texRotated = false;     // Sprite: texRect is stored turned 90 degrees clockwise
     Color3B color;               // displayed colour (cascaded)
     uint8_t opacity = 255;       // displayed opacity (cascaded)
     std::optional<Rect> clip;    // world rectangle that clips this command (scroll views)

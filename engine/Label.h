@@ -1,7 +1,10 @@
 #pragma once
 // Text labels set in a TrueType font. The content size is the box when one is given, otherwise
 // the text as measured by the font rasteriser of the backend (the same in both backends).
-// Default anchor (0.5, 0.5). Lines break at '\n'; text in a box also wraps at its width.
+// Default anchor (0.5, 0.5). Lines break at '\n'; text in a box also wraps at its width. A box of
+// width w and height 0 wraps at w and is as high as its text. An outline of width n makes the
+// measured text 2n larger both ways, as the rasteriser draws it. Backends read the text and
+// style through the command's node; they multiply the text colour by the displayed colour.
 #include <string>
 
 #include "engine/Node.h"
@@ -56,6 +59,7 @@ private:
     LabelStyle style_;
     uint64_t revision_ = 0;
     mutable bool measured_ = false;
+    mutable uint64_t measuredWith_ = 0;  // the App's text-metrics revision of that measure
     mutable Size measuredSize_;
 };
 

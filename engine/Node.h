@@ -162,7 +162,11 @@ protected:
     void enableUpdate() { wantsUpdate_ = true; }
 
 private:
+    friend class App;
     void sortChildren();
+    void eraseAction(size_t index);
+    void compactActions();
+    void compactSchedules();
 
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
@@ -186,7 +190,17 @@ private:
     bool wantsUpdate_ = false;
 
     std::vector<std::unique_ptr<Action>> actions_;
+    // Actions started during a frame wait for the next one: this many of them were there
+    // before the frame `actionsFrame_` began.
+    size_t actionsBefore_ = 0;
+    uint64_t actionsFrame_ = 0;
+    // While the App steps this node's actions or schedules they are only marked, not erased,
+    // so a callback may stop anything, its own action included.
+    bool steppingActions_ = false;
+    bool steppingSchedules_ = false;
     std::vector<Schedule> schedules_;
+    // Cached sine and cosine of rotation_, which rarely changes between frames.
+    mutable float trigFor_ = 0, sin_ = 0, cos_ = 1;
     std::vector<std::shared_ptr<TouchListener>> touch_;
     std::vector<std::shared_ptr<KeyListener>> keys_;
 };
@@ -198,6 +212,8 @@ struct Node::Schedule {
     double elapsed = 0;   // since the last run
     bool once = false;
     bool removed = false;
+    uint64_t serial = 0;  // tells a replaced schedule from the one that replaced it
+    uint64_t frame = 0;   // the frame it was made in: it first runs on the frame after
 };
 
 // The root of what is shown. Its size is the design size; it is never transformed.

@@ -15,9 +15,9 @@ namespace eng {
 struct SpriteFrame {
     std::string texture;   // asset name of the image
     Rect rect;
-    bool rotated = false;  // stored turned 90 degrees in the sheet
-    Vec2 offset;           // trim offset, pixels
-    Size originalSize;     // untrimmed size, pixels
+    bool rotated = false;  // stored turned 90 degrees clockwise in the sheet; rect is unturned
+    Vec2 offset;           // trim offset: the centre of rect from the untrimmed centre, y up
+    Size originalSize;     // untrimmed size, pixels (0 x 0: the rect's own size)
 };
 
 class Sprite : public Node {
@@ -54,6 +54,8 @@ private:
     std::string texture_;
     Rect rect_;
     bool rotated_ = false;
+    Vec2 offset_;        // trim offset of a sheet frame, pixels, y up
+    Size originalSize_;  // untrimmed size, pixels: the content size
     bool flipX_ = false, flipY_ = false;
     bool additive_ = false;
 };
@@ -89,7 +91,10 @@ public:
     float duration() const { return delayPerFrame * static_cast<float>(frames.size()); }
 };
 
-// Image sizes, read once per file from the PNG header through the asset reader.
+// Image sizes, read once per file from the PNG header through the asset reader. A missing or
+// unreadable picture gives 0 x 0 and a log line.
 Size imageSize(const std::string& file);
+// Forgets the sizes read so far (App::reset calls it, as tests rewrite their pictures).
+void clearImageSizes();
 
 }  // namespace eng

@@ -1,0 +1,76 @@
+// The App's last part of a frame: the scene graph flattened into the draw list. Depth first in
+// child order (negative z before the node itself), world transforms and cascaded opacity and
+// colour carried down, then the commands regrouped by drawing level, keeping their order within
+// a level. This runs every frame: it allocates nothing once the lists have grown, and skips the
+// regrouping when everything lies on one level.
+#include <algorithm>
+
+#include "engine/App.h"
+
+namespace eng {
+
+void App::buildDrawList() {
+    drawList_.clear();
+    drawList_.currentClip.reset();
+    drawList_.currentGlobalZ = 0;
+    manyLevels_ = false;
+    if (!scene_) return;
+    drawNode(scene_.get(), Affine::identity(), 255, Color3B::white(), 0);
+    drawList_.currentClip.reset();
+    drawList_.currentGlobalZ = 0;
+    if (manyLevels_) sortByLevel();
+}
+
+void App::drawNode(Node* n, const Affine& parentWorld, unsigned parentOpacity, Color3B parentColor,
+                   float parentLevel) {
+    if (!n->visible_) return;
+    const Affine world = parentWorld * n->nodeToParentTransform();
+    const unsigned opacity = n->opacity_ * parentOpacity / 255;
+    const Color3B color{static_cast<uint8_t>(unsigned(n->color_.r) * parentColor.r / 255),
+                        static_cast<uint8_t>(unsigned(n->color_.g) * parentColor.g / 255),
+                        static_cast<uint8_t>(unsigned(n->color_.b) * parentColor.b / 255)};
+    // A scroll view lifted to a level takes its whole content with it.
+    const float level = n->globalZ_ != 0 ? n->globalZ_ : parentLevel;
+    // A node's draw() may narrow the clip for its children (scroll views); it is put back after
+    // the node's subtree, and the node's own commands get the clip that held before.
+    const std::optional<Rect> clip = drawList_.currentClip;
+
+    const auto& kids = n->children_;
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->localZ_ < 0; ++i)
+        drawNode(kids[i].get(), world, opacity, color, level);
+
+    drawList_.currentClip = clip;
+    drawList_.currentGlobalZ = level;
+    auto& commands = drawList_.mutableCommands();
+    const size_t first = commands.size();
+    n->draw(drawList_, world, static_cast<uint8_t>(opacity), color);
+    for (size_t k = first; k < commands.size(); ++k) {
+        commands[k].globalZ = level;
+        commands[k].clip = clip;
+        if (!commands[k].node) commands[k].node = n;
+    }
+    if (level != 0 && commands.size() > first) manyLevels_ = true;
+
+    for (; i < kids.size(); ++i) drawNode(kids[i].get(), world, opacity, color, level);
+    drawList_.currentClip = clip;
+}
+
+// A stable regrouping by level: one counting pass over the few levels in use, into a scratch
+// list that is then swapped in (both keep their capacity).
+void App::sortByLevel() {
+    auto& commands = drawList_.mutableCommands();
+    levels_.clear();
+    for (const DrawCommand& c : commands)
+        if (std::find(levels_.begin(), levels_.end(), c.globalZ) == levels_.end())
+            levels_.push_back(c.globalZ);
+    if (levels_.size() < 2) return;
+    std::sort(levels_.begin(), levels_.end());
+    levelScratch_.clear();
+    for (float level : levels_)
+        for (const DrawCommand& c : commands)
+            if (c.globalZ == level) levelScratch_.push_back(c);
+    commands.swap(levelScratch_);
+}
+
+}  // namespace eng
