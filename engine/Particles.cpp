@@ -133,7 +133,6 @@ Ptr<ParticleSystem> ParticleSystem::createSun() {
     c.startSizeVar = 10;
     c.endSize = -1;
     c.startColor = {1.0f, 0.62f, 0.18f, 1.0f};
-    c.startColorVar = {0, 0.08f, 0.05f, 0};
     c.endColor = {0.85f, 0.25f, 0.05f, 0.0f};
     c.additive = true;
     return create(c);

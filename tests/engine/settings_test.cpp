@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TempFolder.h"
+#include "engine/Services.h"
+
+namespace {
+
+using eng::Settings;
+using testing_support::TempFolder;
+namespace fs = std::filesystem;
+
+class SettingsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { eng::setLogEnabled(false); }
+    void TearDown() override { eng::setLogEnabled(true); }
+
+    // A file holding a few values of each type, flushed the normal way.
+    std::string writeGoodFile() {
+        Settings s;
+        s.open(path);
+        s.setInt("PlayMapIndex", 12);
+        s.setBool("IsSoundOff", true);
+        s.setString("UserMapData", "0,1,2");
+        EXPECT_TRUE(s.flush());
+        return TempFolder::read(path);
+    }
+    static void expectGoodValues(const Settings& s) {
+        EXPECT_EQ(s.getInt("PlayMapIndex"), 12);
+        EXPECT_TRUE(s.getBool("IsSoundOff"));
+        EXPECT_EQ(s.getString("UserMapData"), "0,1,2");
+    }
+
+    TempFolder dir;
+    std::string path = dir.file("settings.txt");
+};
+
+TEST_F(SettingsTest, ValuesOfAllThreeTypesSurviveAFlushAndAReopen) {
+    const std::string awkward = "tab\there\nnew line \\ back\\t slash \r é 電 end\\";
+    {
+        Settings s;
+        s.open(path);
+        EXPECT_TRUE(s.values().empty());
+        s.setBool("on", true);
+        s.setBool("off", false);
+        s.setInt("min", INT32_MIN);
+        s.setInt("max", INT32_MAX);
+        s.setString("awkward", awkward);
+        s.setString("empty", "");
+        s.setString("key\twith\nbreaks\\", "v");
+        ASSERT_TRUE(s.flush());
+    }
+    Settings s;
+    s.open(path);
+    EXPECT_TRUE(s.setAsidePath().empty());
+    EXPECT_EQ(s.values().size(), 7u);
+    EXPECT_TRUE(s.getBool("on"));
+    EXPECT_FALSE(s.getBool("off", true));
+    EXPECT_EQ(s.getInt("min"), INT32_MIN);
+    EXPECT_EQ(s.getInt("max"), INT32_MAX);
+    EXPECT_EQ(s.getString("awkward"), awkward);
+    EXPECT_TRUE(s.has("empty"));
+    EXPECT_EQ(s.getString("empty", "x"), "");
+    EXPECT_EQ(s.getString("key\twith\nbreaks\\"), "v");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST_F(SettingsTest, AbsentKeysAndKeysOfAnotherTypeGiveTheDefault) {
+    Settings s;
+    s.open(path);
+    s.setString("name", "12");
+    s.setInt("count", 1);
+    s.setBool("flag", true);
+    EXPECT_EQ(s.getInt("missing", 7), 7);
+    EXPECT_EQ(s.getString("missing", "d"), "d");
+    EXPECT_TRUE(s.getBool("missing", true));
+    EXPECT_EQ(s.getInt("name", -1), -1);
+    EXPECT_FALSE(s.getBool("count", false));
+    EXPECT_EQ(s.getString("flag", "d"), "d");
+    // Setting a key again with another type replaces it.
+    s.setInt("name", 3);
+    EXPECT_EQ(s.getInt("name"), 3);
+    EXPECT_EQ(s.getString("name", "d"), "d");
+}
+
+TEST_F(SettingsTest, ALeftOverTemporaryFileIsIgnored) {
+    writeGoodFile();
+    dir.write("settings.txt.tmp", "wattsome-settings\t1\ni\tPlayMa");
+    Settings s;
+    s.open(path);
+    EXPECT_TRUE(s.setAsidePath().empty());
+    expectGoodValues(s);
+}
+
+TEST_F(SettingsTest, AFailedFlushKeepsTheOldFile) {
+    const std::string before = writeGoodFile();
+    // A folder where the temporary file goes: it cannot be written nor renamed into place.
+    fs::create_directories(path + ".tmp/blocker");
+    Settings s;
+    s.open(path);
+    s.setInt("PlayMapIndex", 99);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(TempFolder::read(path), before);
+    Settings again;
+    again.open(path);
+    expectGoodValues(again);
+}
+
+struct Garbled {
+    const char* name;
+    std::string bytes;
+};
+
+class SettingsGarbledTest : public SettingsTest, public ::testing::WithParamInterface<Garbled> {};
+
+TEST_P(SettingsGarbledTest, IsKeptAsideAndTheStoreStartsEmpty) {
+    dir.write("settings.txt", GetParam().bytes);
+    Settings s;
+    s.open(path);
+    ASSERT_FALSE(s.setAsidePath().empty());
+    EXPECT_EQ(s.setAsidePath().rfind(path + ".unreadable-", 0), 0u);
+    EXPECT_EQ(TempFolder::read(s.setAsidePath()), GetParam().bytes);
+    EXPECT_TRUE(s.values().empty());
+    EXPECT_FALSE(fs::exists(path));
+    // The new store writes a fresh file and leaves the kept one alone.
+    s.setInt("PlayMapIndex", 1);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(TempFolder::read(s.setAsidePath()), GetParam().bytes);
+    Settings again;
+    again.open(path);
+    EXPECT_EQ(again.getInt("PlayMapIndex"), 1);
+}
+
+const std::string kGood = "wattsome-settings\t1\ni\ta\t1\ns\tb\tx\nend\t2\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsGarbledTest,
+    ::testing::Values(Garbled{"Empty", ""}, Garbled{"Garbage", "\x89PNG\r\n\x1a\n\xff\xfe"},
+                      Garbled{"CutMidLine", kGood.substr(0, 30)},
+                      Garbled{"CutAtALineEnd", kGood.substr(0, kGood.find("end"))},
+                      Garbled{"WrongHeader", "settings 2\nend\t0\n"},
+                      Garbled{"BadInt", "wattsome-settings\t1\ni\ta\t1x\nend\t1\n"},
+                      Garbled{"IntTooLarge", "wattsome-settings\t1\ni\ta\t99999999999\nend\t1\n"},
+                      Garbled{"BadBool", "wattsome-settings\t1\nb\ta\tyes\nend\t1\n"},
+                      Garbled{"BadEscape", "wattsome-settings\t1\ns\ta\t\\q\nend\t1\n"},
+                      Garbled{"UnknownType", "wattsome-settings\t1\nf\ta\t1.5\nend\t1\n"},
+                      Garbled{"DuplicateKey", "wattsome-settings\t1\ni\ta\t1\ni\ta\t2\nend\t2\n"},
+                      Garbled{"WrongCount", "wattsome-settings\t1\ni\ta\t1\nend\t2\n"},
+                      Garbled{"TextAfterEnd", kGood + "i\tc\t3\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, ASecondUnreadableFileDoesNotReplaceTheFirstKeptOne) {
+    dir.write("settings.txt", "first junk");
+    Settings s;
+    s.open(path);
+    dir.write("settings.txt", "second junk");
+    Settings t;
+    t.open(path);
+    ASSERT_FALSE(s.setAsidePath().empty());
+    ASSERT_FALSE(t.setAsidePath().empty());
+    EXPECT_NE(s.setAsidePath(), t.setAsidePath());
+    EXPECT_EQ(TempFolder::read(s.setAsidePath()), "first junk");
+    EXPECT_EQ(TempFolder::read(t.setAsidePath()), "second junk");
+}
+
+TEST_F(SettingsTest, AMissingFileIsAnEmptyStoreAndCreatesNothingBeforeAFlush) {
+    Settings s;
+    s.open(path);
+    EXPECT_TRUE(s.values().empty());
+    EXPECT_TRUE(s.setAsidePath().empty());
+    EXPECT_FALSE(fs::exists(path));
+}
+
+}  // namespace
