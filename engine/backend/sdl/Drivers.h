@@ -1,0 +1,14 @@
+#pragma once
+// Driver choice for machines without a display or a sound card (CI, servers): such runs must
+// start quietly and still draw (screenshots) and mix (the disk audio driver).
+namespace eng::sdl {
+
+// With no display to talk to and no SDL_VIDEODRIVER chosen, the offscreen video driver.
+void chooseVideoDriver();
+// Whether the running video driver shows nothing to anybody (offscreen, dummy).
+bool videoIsOffscreen();
+// Whether the default audio drivers have anything to open: a sound server or a sound card.
+// Trying them without one fills stderr with the sound library's complaints.
+bool soundDeviceLikely();
+
+}  // namespace eng::sdl

@@ -1,0 +1,140 @@
+#include "engine/backend/sdl/LabelCache.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/Label.h"
+#include "engine/TextLayout.h"
+#include "engine/backend/common/TtfTextMetrics.h"
+#include "engine/backend/sdl/DrawCommands.h"
+#include "engine/backend/sdl/TextRaster.h"
+
+namespace eng::sdl {
+
+namespace {
+
+std::vector<std::string> layoutLines(TTF_Font* font, const LabelStyle& style,
+                                     const std::string& text) {
+    auto width = [font](std::string_view line) {
+        int w = 0, h = 0;
+        std::string s(line);
+        if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0.0f;
+        return static_cast<float>(w);
+    };
+    return breakLines(text, style.box.width > 0 ? style.box.width : 0, width);
+}
+
+SDL_Texture* toTexture(SDL_Renderer* renderer, Canvas& c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(c.rgba.data(), c.w, c.h, 32, c.w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+}  // namespace
+
+LabelCache::~LabelCache() {
+    clear();
+}
+
+void LabelCache::render(Entry& e, const DrawCommand& c, float scale, TtfTextMetrics& fonts) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e = Entry{};
+    const auto* label = dynamic_cast<const Label*>(c.node);
+    if (!label) return;
+    e.revision = label->revision();
+    e.scale = scale;
+    const LabelStyle& style = label->style();
+    // Lines are broken at the layout's size, so the picture has the lines the layout measured.
+    auto* layoutFont = static_cast<TTF_Font*>(fonts.font(style.font, style.size));
+    auto* font = static_cast<TTF_Font*>(fonts.font(style.font, style.size * scale));
+    if (!layoutFont || !font || label->getString().empty()) return;
+    std::vector<std::string> lines = layoutLines(layoutFont, style, label->getString());
+    int blockWidth =
+        style.box.width > 0 ? static_cast<int>(std::lround(style.box.width * scale)) : 0;
+    TextImage img = rasterText(font, lines, style, scale, blockWidth);
+    if (img.canvas.w == 0 || img.canvas.h == 0) return;
+    e.texture = toTexture(renderer_, img.canvas);
+    e.w = img.canvas.w;
+    e.h = img.canvas.h;
+    e.blockX = img.blockX;
+    e.blockY = img.blockY;
+    e.blockW = img.blockW;
+    e.blockH = img.blockH;
+}
+
+void LabelCache::draw(const DrawCommand& c, const Affine& toFrame, float pixelsPerUnit,
+                      TtfTextMetrics& fonts, GeometryBatch& batch, uint64_t frame) {
+    const auto* label = dynamic_cast<const Label*>(c.node);
+    if (!label || pixelsPerUnit <= 0) return;
+    auto [it, fresh] = entries_.try_emplace(label->id());
+    Entry& e = it->second;
+    if (fresh || e.revision != label->revision() || e.scale != pixelsPerUnit)
+        render(e, c, pixelsPerUnit, fonts);
+    e.lastUsed = frame;
+    if (!e.texture) return;
+
+    // The text block sits in the content by the alignment; without a box the content is the
+    // measured text, so the block is centred on it.
+    const LabelStyle& style = label->style();
+    const float k = 1 / pixelsPerUnit;
+    const float bw = e.blockW * k, bh = e.blockH * k;
+    const float cw = c.size.width, ch = c.size.height;
+    float bx = style.box.width > 0 ? 0 : (cw - bw) / 2;
+    float by = (ch - bh) / 2;  // bottom of the block, y up
+    if (style.box.height > 0) {
+        if (style.vAlign == VAlign::Top) by = ch - bh;
+        if (style.vAlign == VAlign::Bottom) by = 0;
+    }
+    const float left = bx - e.blockX * k, top = by + bh + e.blockY * k;
+    const float right = left + e.w * k, bottom = top - e.h * k;
+
+    const Affine m = toFrame * c.transform;
+    Quad q;
+    q.pos[0] = m.apply({left, bottom});
+    q.pos[1] = m.apply({right, bottom});
+    q.pos[2] = m.apply({right, top});
+    q.pos[3] = m.apply({left, top});
+    // An upright label at its natural size lands on whole pixels, texel for pixel.
+    const bool upright = std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f &&
+                         std::fabs(m.a - pixelsPerUnit) < 1e-3f &&
+                         std::fabs(m.d + pixelsPerUnit) < 1e-3f;
+    if (upright) {
+        Vec2 shift{std::round(q.pos[3].x) - q.pos[3].x, std::round(q.pos[3].y) - q.pos[3].y};
+        for (Vec2& p : q.pos) p += shift;
+    }
+    q.uv[0] = {0, 1};
+    q.uv[1] = {1, 1};
+    q.uv[2] = {1, 0};
+    q.uv[3] = {0, 0};
+    q.color = commandColor(c);
+    batch.add(e.texture, SDL_BLENDMODE_BLEND, q);
+}
+
+void LabelCache::evict(uint64_t frame, uint64_t keepFrames) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.lastUsed + keepFrames < frame) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void LabelCache::clear() {
+    for (auto& [id, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    entries_.clear();
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,242 @@
+// Start and stop, the window and its renderer, placement of the emulated screen, the frame.
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/App.h"
+#include "engine/backend/common/TtfTextMetrics.h"
+#include "engine/backend/sdl/DrawCommands.h"
+#include "engine/backend/sdl/Drivers.h"
+#include "engine/backend/sdl/GeometryBatch.h"
+#include "engine/backend/sdl/LabelCache.h"
+#include "engine/backend/sdl/Placement.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlMessageBox.h"
+#include "engine/backend/sdl/TextureCache.h"
+
+namespace eng {
+
+namespace {
+
+// Room the window manager takes for the title bar, which the usable bounds still include.
+constexpr int kTitleBarAllowance = 40;
+
+Size validScreen(Size s) {
+    if (s.width >= 1 && s.height >= 1 && s.width <= 16384 && s.height <= 16384) return s;
+    log("window: screen size " + std::to_string(s.width) + " x " + std::to_string(s.height) +
+        " is not usable, using 480 x 800");
+    return {480, 800};
+}
+
+sdl::PixelRect firstWindowSize(Size screen) {
+    const int w = static_cast<int>(std::lround(screen.width));
+    const int h = static_cast<int>(std::lround(screen.height));
+    // An offscreen run has no desktop to fit: its frames are the emulated screen, pixel for pixel.
+    if (sdl::videoIsOffscreen()) return sdl::fitWindow(w, h, 0, 0);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return sdl::fitWindow(w, h, 0, 0);
+    return sdl::fitWindow(w, h, usable.w, usable.h - kTitleBarAllowance);
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() = default;
+
+SdlBackend::~SdlBackend() {
+    stop();
+}
+
+bool SdlBackend::start(App& app, const BackendConfig& config) {
+    if (window_) return true;
+    app_ = &app;
+    sdl::chooseVideoDriver();
+    // The finger is the left button or the first finger, never both from one press.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Naming a render driver turns SDL's batching off unless asked for.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log(std::string("window: video could not start: ") + SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+
+    const Size screen = validScreen(config.screenPixels);
+    app.setScreenSize(screen);
+    const std::string title = app.title().empty() ? config.title : app.title();
+    const sdl::PixelRect size = firstWindowSize(screen);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               size.w, size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        log(std::string("window: could not be opened: ") + SDL_GetError());
+        stop();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 60, 100);
+
+    const Uint32 vsync = config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1,
+                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+    if (!renderer_) {
+        log(std::string("window: no accelerated renderer (") + SDL_GetError() +
+            "), drawing in software");
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer_) {
+        log(std::string("window: no renderer at all: ") + SDL_GetError());
+        stop();
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+    IMG_Init(IMG_INIT_PNG);
+    textures_ = std::make_unique<sdl::TextureCache>(renderer_);
+    labels_ = std::make_unique<sdl::LabelCache>(renderer_);
+    batch_ = std::make_unique<sdl::GeometryBatch>(renderer_);
+
+    // Layout needs the real font sizes, the same as headless runs measure.
+    if (!dynamic_cast<TtfTextMetrics*>(&app.textMetrics()))
+        app.setTextMetrics(std::make_unique<TtfTextMetrics>(app.assets()));
+    auto audio = std::make_unique<SdlAudio>();
+    audio_ = audio.get();
+    app.setAudio(std::move(audio));
+    auto box = std::make_unique<SdlMessageBox>(sdl::videoIsOffscreen() ? nullptr : window_);
+    messageBox_ = box.get();
+    app.setMessageBox(std::move(box));
+
+    updatePlacement();
+    log("window: " + std::to_string(outputW_) + " x " + std::to_string(outputH_) + " (" +
+        SDL_GetCurrentVideoDriver() + ", " + rendererName_ + ") showing a " +
+        std::to_string(static_cast<int>(screen.width)) + " x " +
+        std::to_string(static_cast<int>(screen.height)) + " screen");
+    return true;
+}
+
+// The App keeps its services after the window closes: recording ones with the same record.
+void SdlBackend::releaseServices() {
+    if (!app_) return;
+    if (audio_ && dynamic_cast<SdlAudio*>(&app_->audio()) == audio_)
+        app_->setAudio(std::make_unique<Audio>(static_cast<const Audio&>(*audio_)));
+    if (messageBox_ && dynamic_cast<SdlMessageBox*>(&app_->messageBox()) == messageBox_)
+        app_->setMessageBox(
+            std::make_unique<MessageBox>(static_cast<const MessageBox&>(*messageBox_)));
+    audio_ = nullptr;
+    messageBox_ = nullptr;
+}
+
+void SdlBackend::stop() {
+    releaseServices();
+    labels_.reset();
+    textures_.reset();
+    batch_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    frameW_ = frameH_ = 0;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoStarted_ = false;
+    mouseDown_ = fingerDown_ = pausedByWindow_ = false;
+    rendererName_.clear();
+    app_ = nullptr;
+}
+
+// --- Placement ---------------------------------------------------------------------------------
+
+void SdlBackend::updatePlacement() {
+    if (!renderer_ || !app_) return;
+    if (SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_) != 0)
+        SDL_GetWindowSize(window_, &outputW_, &outputH_);
+    const Size screen = app_->screenSize();
+    const sdl::PixelRect box = sdl::letterboxIn(outputW_, outputH_, screen.width, screen.height);
+    boxX_ = box.x;
+    boxY_ = box.y;
+    boxW_ = box.w;
+    boxH_ = box.h;
+}
+
+Size SdlBackend::frameSize() const {
+    return {static_cast<float>(boxW_), static_cast<float>(boxH_)};
+}
+
+Rect SdlBackend::letterbox() const {
+    return {static_cast<float>(boxX_), static_cast<float>(boxY_), static_cast<float>(boxW_),
+            static_cast<float>(boxH_)};
+}
+
+bool SdlBackend::ensureFrameTexture() {
+    if (frame_ && frameW_ == boxW_ && frameH_ == boxH_) return true;
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    frameW_ = frameH_ = 0;
+    if (boxW_ <= 0 || boxH_ <= 0) return false;
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, boxW_,
+                               boxH_);
+    if (!frame_) {
+        log(std::string("window: no frame texture: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    frameW_ = boxW_;
+    frameH_ = boxH_;
+    return true;
+}
+
+// --- The frame ---------------------------------------------------------------------------------
+
+void SdlBackend::draw(const DrawList& list) {
+    if (!renderer_ || !app_) return;
+    ++frameNumber_;
+    updatePlacement();
+    if (!ensureFrameTexture()) return;
+
+    SDL_SetRenderTarget(renderer_, frame_);
+    batch_->reset();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawCommands(list);
+    batch_->flush();
+    batch_->setClip(std::nullopt);
+
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect box{boxX_, boxY_, boxW_, boxH_};
+    SDL_RenderCopy(renderer_, frame_, nullptr, &box);
+    SDL_RenderPresent(renderer_);
+    labels_->evict(frameNumber_);
+}
+
+void SdlBackend::drawCommands(const DrawList& list) {
+    const Affine toFrame =
+        sdl::worldToFrame(app_->visibleOrigin(), app_->visibleSize(), frameW_, frameH_);
+    auto* fonts = dynamic_cast<TtfTextMetrics*>(&app_->textMetrics());
+    for (const DrawCommand& c : list.commands()) {
+        const std::optional<SDL_Rect> clip = sdl::clipInFrame(c, toFrame);
+        if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
+        batch_->setClip(clip);
+        switch (c.kind) {
+            case DrawKind::Sprite:
+                sdl::drawSprite(c, toFrame, *textures_, *batch_);
+                break;
+            case DrawKind::Rect:
+                sdl::drawRect(c, toFrame, *batch_);
+                break;
+            case DrawKind::Particles:
+                sdl::drawParticles(c, toFrame, *textures_, *batch_);
+                break;
+            case DrawKind::Label:
+                if (fonts) labels_->draw(c, toFrame, toFrame.a, *fonts, *batch_, frameNumber_);
+                break;
+        }
+    }
+}
+
+}  // namespace eng

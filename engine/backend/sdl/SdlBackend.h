@@ -1,0 +1,99 @@
+#pragma once
+// The window backend on SDL2, in full:
+//  - start: picks drivers (offscreen video without a display, a silent audio driver without a
+//    sound card), opens a resizable window titled App::title() showing the emulated phone screen
+//    (BackendConfig::screenPixels, scaled down to fit the desktop), an accelerated renderer (the
+//    software one when none can be had), and installs SDL_mixer sound effects, the system message
+//    box and the shared TrueType metrics into the App;
+//  - pollEvents: left mouse button or the first finger = the touch, Escape / Backspace = the back
+//    key, closing the window = quit, minimising = pause, restoring = resume; window resizes keep
+//    the emulated screen letterboxed without distortion;
+//  - draw: sprites, labels, particles and rectangles of the draw list, in order, into a frame
+//    texture that is then shown in the window (so screenshots read a finished frame);
+//  - screenshot: the last frame as PNG (works with the offscreen driver);
+//  - stop: hands recording stand-ins back to the App and closes everything it opened.
+// realTime() is true: the app's frame loop paces itself (vsync, 60 frames a second).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace eng {
+
+class SdlAudio;
+class SdlMessageBox;
+namespace sdl {
+class TextureCache;
+class LabelCache;
+class GeometryBatch;
+}  // namespace sdl
+
+class SdlBackend : public Backend {
+  public:
+    SdlBackend();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool start(App& app, const BackendConfig& config) override;
+    void pollEvents(App& app) override;
+    void draw(const DrawList& list) override;
+    bool screenshot(const std::string& path) override;
+    void stop() override;
+    bool realTime() const override { return true; }
+
+    // The renderer in use ("opengl", "software", ...); empty before start.
+    const std::string& rendererName() const { return rendererName_; }
+    // Size in pixels of a frame (the emulated screen as it is shown in the window).
+    Size frameSize() const;
+    // Where the frame sits in the window's drawable pixels (the letterbox).
+    Rect letterbox() const;
+    // A pixel of the last frame (origin top-left); black outside it. Reading one pixel a frame
+    // also makes the renderer finish its queued work, which frame timings need.
+    Color4B readPixel(int x, int y);
+    // A window position (SDL's window coordinates) in world design units, through the letterbox.
+    Vec2 windowToWorld(Vec2 windowPos) const;
+
+  private:
+    void updatePlacement();
+    bool ensureFrameTexture();
+    void drawCommands(const DrawList& list);
+    void handleEvent(App& app, const SDL_Event& e);
+    void handleWindowEvent(App& app, const SDL_Event& e);
+    void releaseServices();
+
+    App* app_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;  // owned; the finished frame, read by screenshots
+    std::string rendererName_;
+    bool videoStarted_ = false;
+
+    // Placement: drawable size of the window and the letterbox of the emulated screen in it.
+    int outputW_ = 0, outputH_ = 0;
+    int boxX_ = 0, boxY_ = 0, boxW_ = 0, boxH_ = 0;
+    int frameW_ = 0, frameH_ = 0;  // size of frame_
+
+    std::unique_ptr<sdl::TextureCache> textures_;
+    std::unique_ptr<sdl::LabelCache> labels_;
+    std::unique_ptr<sdl::GeometryBatch> batch_;
+    uint64_t frameNumber_ = 0;
+
+    // Borrowed: the services this backend installed, while the App still holds them.
+    SdlAudio* audio_ = nullptr;
+    SdlMessageBox* messageBox_ = nullptr;
+
+    // Input: the mouse button or one finger plays the finger, never both at once.
+    bool mouseDown_ = false;
+    bool fingerDown_ = false;
+    int64_t fingerId_ = 0;
+    bool pausedByWindow_ = false;
+};
+
+}  // namespace eng
