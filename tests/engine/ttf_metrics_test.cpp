@@ -57,4 +57,12 @@ TEST_F(TtfMetricsTest, AMissingFontFallsBackToTheEstimate) {
               estimate.measure("fonts/None.ttf", 20, "abc\nd", 0));
 }
 
+TEST_F(TtfMetricsTest, AFontMissingBeforeTheAssetRootWasSetIsFoundAfterwards) {
+    eng::Assets late;
+    eng::TtfTextMetrics m(late);
+    EXPECT_EQ(m.font(kFont, 20), nullptr);
+    late.setRoot(WATTSOME_ASSETS_DIR);
+    EXPECT_NE(m.font(kFont, 20), nullptr);
+}
+
 }  // namespace

@@ -17,8 +17,13 @@ namespace eng {
 struct TtfTextMetrics::Impl {
     const Assets& assets;
     bool ready = false;
-    // Opened fonts by (asset name, pixel size); a null entry remembers a font that failed.
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    // Opened fonts by (asset name, pixel size). A null entry remembers a font that failed under
+    // the asset root of that time; a new root (set after the backend started) tries again.
+    struct Entry {
+        TTF_Font* font = nullptr;
+        std::string root;
+    };
+    std::map<std::pair<std::string, int>, Entry> fonts;
     std::set<std::string> reported;
     TextMetrics estimate;
 
@@ -29,7 +34,8 @@ struct TtfTextMetrics::Impl {
         const int px = std::max(1, static_cast<int>(std::lround(size)));
         auto key = std::make_pair(name, px);
         auto it = fonts.find(key);
-        if (it != fonts.end()) return it->second;
+        if (it != fonts.end() && (it->second.font || it->second.root == assets.root()))
+            return it->second.font;
         TTF_Font* f = nullptr;
         const std::string path = assets.fullPath(name);
         if (!path.empty()) f = TTF_OpenFont(path.c_str(), px);
@@ -37,7 +43,7 @@ struct TtfTextMetrics::Impl {
             log("text: font \"" + name + "\" cannot be opened (" +
                 (path.empty() ? std::string("missing") : std::string(TTF_GetError())) +
                 "); sizes are estimated");
-        fonts.emplace(std::move(key), f);
+        fonts[key] = Entry{f, assets.root()};
         return f;
     }
 };
@@ -48,8 +54,8 @@ TtfTextMetrics::TtfTextMetrics(const Assets& assets) : impl_(std::make_unique<Im
 }
 
 TtfTextMetrics::~TtfTextMetrics() {
-    for (auto& [key, f] : impl_->fonts)
-        if (f) TTF_CloseFont(f);
+    for (auto& [key, entry] : impl_->fonts)
+        if (entry.font) TTF_CloseFont(entry.font);
     if (impl_->ready) TTF_Quit();
 }
 
