@@ -14,6 +14,12 @@ namespace {
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
+// A part may take the node out of the scene (a callback, removeSelf). Off-scene actions wait,
+// so the composite stops at that point of the step and goes on if the node comes back.
+bool inScene(const Node* target) {
+    return target && target->isRunning();
+}
+
 class Sequence : public Action {
   public:
     explicit Sequence(std::vector<ActionPtr> parts) : parts_(std::move(parts)) {}
@@ -30,14 +36,25 @@ class Sequence : public Action {
         double remaining = dt;
         while (index_ < parts_.size()) {
             Action* part = parts_[index_].get();
+            bool wasInScene = inScene(target_);
             double left = part->step(remaining);
             if (!*alive || done_) return 0;
             if (!part->isDone()) return 0;
+            if (wasInScene && !inScene(target_)) {
+                advance();
+                return 0;
+            }
             remaining = left;
-            if (++index_ < parts_.size()) parts_[index_]->start(target_);
+            advance();
         }
         done_ = true;
         return remaining;
+    }
+
+    // Stopping reaches down to the parts, so a part in the middle of its step sees it.
+    void stop() override {
+        Action::stop();
+        if (index_ < parts_.size()) parts_[index_]->stop();
     }
 
     double duration() const override {
@@ -47,6 +64,10 @@ class Sequence : public Action {
     }
 
   private:
+    void advance() {
+        if (++index_ < parts_.size()) parts_[index_]->start(target_);
+    }
+
     std::vector<ActionPtr> parts_;
     size_t index_ = 0;
 };
@@ -67,8 +88,10 @@ class Spawn : public Action {
         auto alive = alive_;
         double leftover = dt;
         bool running = false;
+        bool wasInScene = inScene(target_);
         for (auto& p : parts_) {
             if (p->isDone()) continue;
+            if (wasInScene && !inScene(target_)) return 0;
             Action* part = p.get();
             double left = part->step(dt);
             if (!*alive || done_) return 0;
@@ -81,6 +104,11 @@ class Spawn : public Action {
         if (running) return 0;
         done_ = true;
         return leftover;
+    }
+
+    void stop() override {
+        Action::stop();
+        for (auto& p : parts_) p->stop();
     }
 
     double duration() const override {
@@ -119,6 +147,7 @@ class Repeat : public Action {
         auto alive = alive_;
         double remaining = dt;
         for (;;) {
+            bool wasInScene = inScene(target_);
             double left = body_->step(remaining);
             if (!*alive || done_) return 0;
             if (!body_->isDone()) return 0;
@@ -135,7 +164,13 @@ class Repeat : public Action {
             }
             remaining = left;
             body_->start(target_);
+            if (wasInScene && !inScene(target_)) return 0;
         }
+    }
+
+    void stop() override {
+        Action::stop();
+        body_->stop();
     }
 
     double duration() const override {
