@@ -49,7 +49,8 @@ struct Wrapper {
         while (i < p.size()) {
             size_t wordStart = p.find_first_not_of(' ', i);
             if (wordStart == std::string_view::npos) {
-                // Trailing spaces stay on the line they end (they take no visible room).
+                // Spaces after the last word take no room and are dropped; a paragraph of
+                // spaces alone is kept as it is.
                 if (first) line = std::string(p);
                 break;
             }
