@@ -1,10 +1,15 @@
 #pragma once
 // The play screen's HUD over the board: stage number, coins, the star of a stage solved before,
 // the back, restart, undo, hint and options buttons, and the tutorial caption and arrow.
+#include <vector>
+
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
 #include "ui/UIBase.h"
 
 class UIMainHud : public UIBase {
-public:
+  public:
     void initUI();
     bool UITouchBegan(eng::Touch* touch) override;
     void UITouchEnded(eng::Touch* touch) override;
@@ -23,5 +28,39 @@ public:
     void menuCloseCallback_Undo(eng::Node* sender);
     void menuCloseCallback_Hint(eng::Node* sender);
 
-    // The owner of this file adds the members of the layout below.
+    // For tests and the script dump.
+    eng::Label* getStageLabel() const { return StageLabel; }
+    eng::Label* getCoinLabel() const { return CoinLabel; }
+    eng::Sprite* getCoinIcon() const { return CoinIcon; }
+    eng::Sprite* getStarImage() const { return StarImage; }
+    eng::MenuItemImage* getHintButton() const { return HintButton; }
+    eng::MenuItemImage* getUndoButton() const { return UndoButton; }
+    eng::Sprite* getTutoTextImage() const { return TutoTextImage; }
+    eng::Sprite* getArrowImage() const { return ArrowImage; }
+
+  private:
+    // The gates every button passes before it acts, then the click.
+    bool buttonMayAct(bool popupFirst) const;
+    eng::MenuItemImage* addButton(const char* normal, const char* pressed, eng::Vec2 at, int z,
+                                  void (UIMainHud::*handler)(eng::Node*));
+    eng::Label* addCaption(int text, eng::Vec2 at);
+    void placeCoinIcon();
+
+    eng::Sprite* HudBackground = nullptr;
+    eng::Label* StageLabel = nullptr;
+    eng::Label* CoinLabel = nullptr;
+    eng::Sprite* CoinIcon = nullptr;
+    eng::Sprite* StarBackImage = nullptr;
+    eng::Sprite* StarImage = nullptr;
+    eng::MenuItemImage* HintButton = nullptr;
+    eng::Sprite* HintCoinIcon = nullptr;
+    eng::Label* HintPriceLabel = nullptr;
+    eng::MenuItemImage* UndoButton = nullptr;
+    eng::Label* UndoCaption = nullptr;
+    eng::Sprite* TutoTextImage = nullptr;
+    eng::Sprite* ArrowImage = nullptr;
+    // Elements of the top and bottom rows with their layout positions, for the clear animation.
+    std::vector<eng::Node*> TopItems;
+    std::vector<eng::Node*> BottomItems;
+    eng::Vec2 HintButtonAt, HintCoinAt, HintPriceAt;
 };

@@ -1,0 +1,102 @@
+#include "board/CLightMap.h"
+
+#include "board/UIMainHud.h"
+#include "board/rules/Rules.h"
+#include "core/GameManager.h"
+#include "core/UserSaveData.h"
+#include "engine/Sprite.h"
+#include "ui/UIManager.h"
+
+CLightMap::CLightMap() = default;
+
+CLightMap::~CLightMap() {
+    RemoveMap();
+    for (LineInfo* line : HintLineList) delete line;
+    HintLineList.clear();
+}
+
+// The pictures go with the board when the game manager removes it from the scene.
+void CLightMap::RemoveMap() {
+    for (LineInfo* line : LineList) delete line;
+    LineList.clear();
+    UndoList.clear();
+}
+
+eng::Vec2 CLightMap::cellCentreInWorld(int x, int y) const {
+    return convertToWorldSpace(eng::Vec2(96.0f * x, 96.0f * y));
+}
+
+rules::Cell CLightMap::cellOf(const MapInfo* info) const {
+    const MapInfo* first = &MapInfos[0][0];
+    int index = static_cast<int>(info - first);
+    return {index / 9, index % 9};
+}
+
+int CLightMap::revealedHintCount() const {
+    int n = 0;
+    for (const LineInfo* hint : HintLineList)
+        if (hint->LineImage && hint->LineImage->isVisible()) ++n;
+    return n;
+}
+
+UIMainHud* CLightMap::hud() {
+    UIManager* ui = UIManager::_sm_SharedUIManager;
+    return ui ? ui->getUIMainHudWnd() : nullptr;
+}
+
+bool CLightMap::soundOff() {
+    GameManager* gm = GameManager::_sm_SharedGameManager;
+    return gm ? gm->getSoundOff() : false;
+}
+
+bool CLightMap::isTutorialStage3() {
+    UserSaveData* save = UserSaveData::getInstance();
+    return save->StageIndex == 3 && save->PackageIndex == 1;
+}
+
+MapInfo* CLightMap::cellWithCentre(float x, float y) {
+    for (auto& column : MapInfos)
+        for (MapInfo& info : column)
+            if (info.Rect.midX() == x && info.Rect.midY() == y) return &info;
+    return nullptr;
+}
+
+eng::Vec2 CLightMap::centreOf(const MapInfo* info) {
+    return {info->Rect.midX(), info->Rect.midY()};
+}
+
+int CLightMap::wireEnds(const MapInfo* info) const {
+    int ends = 0;
+    for (const LineInfo* line : LineList)
+        if (line->BeginInfo == info || line->EndInfo == info) ends += rules::lineEnds(line->Type);
+    return ends;
+}
+
+bool CLightMap::joins(const LineInfo* line, const MapInfo* a, const MapInfo* b) {
+    return (line->BeginInfo == a && line->EndInfo == b) ||
+           (line->BeginInfo == b && line->EndInfo == a);
+}
+
+bool CLightMap::sameCells(const LineInfo* a, const LineInfo* b) {
+    eng::Vec2 a1 = centreOf(a->BeginInfo), a2 = centreOf(a->EndInfo);
+    eng::Vec2 b1 = centreOf(b->BeginInfo), b2 = centreOf(b->EndInfo);
+    return (a1 == b1 && a2 == b2) || (a1 == b2 && a2 == b1);
+}
+
+bool CLightMap::crosses(const MapInfo* b, const MapInfo* e, const LineInfo* wire) {
+    auto pt = [](const MapInfo* info) {
+        return rules::Pt{static_cast<long long>(info->Rect.midX()),
+                         static_cast<long long>(info->Rect.midY())};
+    };
+    return rules::wiresCross(pt(b), pt(e), pt(wire->BeginInfo), pt(wire->EndInfo));
+}
+
+void CLightMap::placeLinePicture(eng::Sprite* picture, const MapInfo* a, const MapInfo* b) {
+    (void)picture, (void)a, (void)b;
+}
+
+void CLightMap::setBodyFrame(MapInfo* info, float left) {
+    if (info->MainImage) info->MainImage->setTextureRect(eng::Rect(left, 0, 96, 96));
+}
+
+void CLightMap::refreshHud() {}
