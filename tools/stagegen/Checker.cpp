@@ -1,11 +1,10 @@
 #include "tools/stagegen/Checker.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "tools/stagegen/StageFaults.h"
+#include "tools/stagegen/StageFile.h"
 
 namespace stagegen {
 
@@ -54,15 +53,6 @@ bool hasPackageFolders(const fs::path& dir) {
     return false;
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
-
 void add(std::vector<Fault>& out, const std::string& file, const StageFaults& faults) {
     for (const StageFault& f : faults) out.push_back({file, f.record, f.reason});
 }
@@ -106,7 +96,7 @@ FolderReport checkFolder(const fs::path& dir) {
     for (const fs::path& path : files) {
         ++report.stages;
         const std::string name = path.string();
-        const auto text = readFile(path);
+        const auto text = readText(path);
         if (!text) {
             report.faults.push_back({name, "", "cannot be read"});
             continue;
@@ -127,7 +117,7 @@ FolderReport checkFolder(const fs::path& dir) {
     if (!stageSet) return report;
     for (int p = 1; p <= kPackages; ++p) {
         for (int s = 1; s <= kStagesPerPackage; ++s) {
-            const fs::path path = dir / std::to_string(p) / (std::to_string(s) + ".map");
+            const fs::path path = stagePath(dir, p, s);
             if (!fs::is_regular_file(path, ec))
                 report.faults.push_back({path.string(), "", "missing"});
         }

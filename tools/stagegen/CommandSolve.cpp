@@ -1,12 +1,11 @@
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "board/rules/Stage.h"
 #include "tools/stagegen/Commands.h"
 #include "tools/stagegen/Grader.h"
 #include "tools/stagegen/Solver.h"
+#include "tools/stagegen/StageFile.h"
 
 namespace stagegen {
 
@@ -26,15 +25,13 @@ int commandSolve(const Args& args) {
     const auto start = std::chrono::steady_clock::now();
     int counts[3] = {0, 0, 0}, unreadable = 0;
     for (const std::string& file : args) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) {
+        const auto text = readText(file);
+        if (!text) {
             std::printf("%s: cannot be read\n", file.c_str());
             ++unreadable;
             continue;
         }
-        const rules::MapFile map = rules::parseMap(text.str());
+        const rules::MapFile map = rules::parseMap(*text);
         const Puzzle puzzle(rules::stageOf(map).grid);
         const SolveResult result = solve(puzzle, 2);
         const Grade g = grade(puzzle);

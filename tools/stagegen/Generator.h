@@ -1,0 +1,39 @@
+#pragma once
+// Makes stages with exactly one solution: a random network of wires is grown from the power
+// sources, its wire ends become the bulbs' numbers, some numbers are hidden behind "?" while the
+// solution stays unique, and among several such boards the one nearest the wanted difficulty is
+// kept. The same options and seed always make the same stage.
+
+#include <cstdint>
+#include <optional>
+
+#include "board/rules/Stage.h"
+#include "tools/stagegen/Grader.h"
+
+namespace stagegen {
+
+struct GenerateOptions {
+    int width = 5, height = 5;  // the cells used: columns 0..width-1, rows 0..height-1
+    int bulbs = 5;
+    int questions = 0;  // "?" bulbs
+    int powers = 1;
+    int maxNumber = 4;             // no bulb needs more wire ends
+    int requireNumber = 0;         // when above 0, some bulb shows exactly this number
+    double doubles = 0.35;         // share of double wires
+    double loops = 0.3;            // chance of each extra wire that closes a loop
+    std::int64_t difficulty = -1;  // wanted difficulty; below 0: the first good board
+    int candidates = 12;           // unique boards to choose from when a difficulty is wanted
+    int attempts = 4000;           // random boards tried before giving up
+    int repairs = 3;               // bulbs that may be added to make a solution unique (Repair.h)
+    bool guessing = false;         // keep boards that deductions and trials alone cannot settle
+};
+
+struct Generated {
+    rules::Stage stage;
+    Grade grade;
+    int tried = 0;  // random boards made
+};
+
+std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t seed);
+
+}  // namespace stagegen

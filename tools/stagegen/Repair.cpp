@@ -1,0 +1,117 @@
+#include "tools/stagegen/Repair.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "board/rules/Rules.h"
+#include "tools/stagegen/Solver.h"
+
+namespace stagegen {
+
+using rules::Cell;
+using rules::Wire;
+
+namespace {
+
+bool samePair(const Wire& p, const Wire& q) {
+    return (p.a == q.a && p.b == q.b) || (p.a == q.b && p.b == q.a);
+}
+
+std::vector<Cell> interior(const Wire& w) {
+    std::vector<Cell> cells;
+    const int dx = (w.b.x > w.a.x) - (w.b.x < w.a.x), dy = (w.b.y > w.a.y) - (w.b.y < w.a.y);
+    for (Cell c{w.a.x + dx, w.a.y + dy}; !(c == w.b); c = {c.x + dx, c.y + dy}) cells.push_back(c);
+    return cells;
+}
+
+bool passesOver(const Wire& w, Cell c) {
+    const auto cells = interior(w);
+    return std::find(cells.begin(), cells.end(), c) != cells.end();
+}
+
+// One split that rules out `other`: the first cell that a wire of `other` (not in the stage's
+// solution) passes over and that a solution wire passes over too.
+bool splitAgainst(rules::Stage& stage, const std::vector<Wire>& other, int maxNumber) {
+    auto& solution = stage.solution;
+    for (const Wire& theirs : other) {
+        const bool shared = std::any_of(solution.begin(), solution.end(),
+                                        [&](const Wire& w) { return samePair(w, theirs); });
+        if (shared) continue;
+        for (Cell m : interior(theirs)) {
+            for (size_t i = 0; i < solution.size(); ++i) {
+                const Wire ours = solution[i];
+                const int number = 2 * rules::lineEnds(ours.type);
+                if (!passesOver(ours, m) || number > maxNumber) continue;
+                stage.grid.kind[m.x][m.y] = rules::CELL_BULB;
+                stage.grid.number[m.x][m.y] = number;
+                solution[i] = {ours.type, ours.a, m};
+                solution.push_back({ours.type, m, ours.b});
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool crossesAny(const std::vector<Wire>& wires, const Wire& wire) {
+    return std::any_of(wires.begin(), wires.end(),
+                       [&](const Wire& w) { return rules::wiresCross(w, wire); });
+}
+
+// Otherwise a new bulb "1" on such a cell, wired with a single wire to a neighbour that takes
+// one more end.
+bool attachAgainst(rules::Stage& stage, const std::vector<Wire>& other, int maxNumber) {
+    auto& solution = stage.solution;
+    for (const Wire& theirs : other) {
+        const bool shared = std::any_of(solution.begin(), solution.end(),
+                                        [&](const Wire& w) { return samePair(w, theirs); });
+        if (shared) continue;
+        for (Cell m : interior(theirs)) {
+            if (std::any_of(solution.begin(), solution.end(),
+                            [&](const Wire& w) { return passesOver(w, m); })) {
+                continue;
+            }
+            for (int d = 0; d < 4; ++d) {
+                const auto n = rules::nearestOccupied(stage.grid, m.x, m.y, d);
+                if (!n) continue;
+                const Wire wire{rules::LINE_SINGLE, m, *n};
+                const bool bulb = stage.grid.kindAt(*n) != rules::CELL_POWER;
+                if (bulb && stage.grid.numberAt(*n) + 1 > maxNumber) continue;
+                if (crossesAny(solution, wire)) continue;
+                stage.grid.kind[m.x][m.y] = rules::CELL_BULB;
+                stage.grid.number[m.x][m.y] = 1;
+                if (bulb) ++stage.grid.number[n->x][n->y];
+                solution.push_back(wire);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool sameWires(const std::vector<Wire>& p, const std::vector<Wire>& q) {
+    if (p.size() != q.size()) return false;
+    return std::all_of(p.begin(), p.end(), [&](const Wire& w) {
+        return std::any_of(q.begin(), q.end(),
+                           [&](const Wire& v) { return samePair(w, v) && w.type == v.type; });
+    });
+}
+
+}  // namespace
+
+bool repairUnique(rules::Stage& stage, int maxNumber, int maxRepairs) {
+    for (int repairs = 0;; ++repairs) {
+        const SolveResult result = solve(stage.grid, 2);
+        if (result.solutions == 1) return true;
+        if (result.solutions == 0 || repairs == maxRepairs) return false;
+        const auto other =
+            std::find_if(result.found.begin(), result.found.end(),
+                         [&](const auto& f) { return !sameWires(f, stage.solution); });
+        if (other == result.found.end() ||
+            (!splitAgainst(stage, *other, maxNumber) && !attachAgainst(stage, *other, maxNumber))) {
+            return false;
+        }
+    }
+}
+
+}  // namespace stagegen
