@@ -1,0 +1,212 @@
+#include "tools/stagegen/StageSet.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include "tools/stagegen/Puzzle.h"
+#include "tools/stagegen/Random.h"
+#include "tools/stagegen/Tutorial.h"
+
+namespace stagegen {
+
+// Sections: the package table, one stage's options, the jobs, sorting a package.
+
+namespace {
+
+struct PackagePlan {
+    double sideLo, sideHi;  // board side, grows through the package
+    double bulbsLo, bulbsHi;
+    double questionsLo, questionsHi;
+    double powersLo, powersHi;
+    int maxNumber;
+    double doubles;
+    double targetLo, targetHi;  // wanted difficulty, before sorting
+};
+
+// Small boards with few bulbs first, then larger boards, more bulbs, "?" bulbs and, later,
+// more than one power source, up to dense 9 x 9 boards.
+constexpr PackagePlan kPlans[kPackages] = {
+    {4.0, 6.0, 3, 8, 0.0, 1.2, 1, 1, 4, 0.30, 3, 25},
+    {5.0, 7.0, 7, 12, 0.0, 1.6, 1, 1, 5, 0.35, 15, 50},
+    {6.0, 7.4, 10, 16, 0.6, 2.4, 1, 2.2, 6, 0.35, 30, 90},
+    {7.0, 8.4, 14, 20, 1.0, 3.0, 1.6, 2.4, 6, 0.40, 50, 130},
+    {8.0, 9.0, 18, 24, 1.6, 3.6, 2, 2.6, 7, 0.40, 70, 170},
+    {9.0, 9.0, 22, 28, 2.0, 4.4, 2, 3.4, 8, 0.40, 95, 230},
+    {9.0, 9.0, 26, 32, 3.0, 5.4, 2.6, 3.6, 8, 0.45, 140, 320},
+};
+
+constexpr double kSpecialLift = 0.3;  // stand-out stages take the board this far ahead
+constexpr double kSpecialRise = 1.7;  // ...and aim this much harder
+constexpr int kSpecialCandidates = 16;
+constexpr int kCandidates = 10;
+
+double lerp(double lo, double hi, double t) {
+    return lo + (hi - lo) * t;
+}
+
+bool isSpecial(int stage) {
+    return stage % 20 == 0;
+}
+
+// One stage to make. Fixed stages (stand-outs, and stages 5 and 6 of package 1) keep their
+// number; the others are numbered after sorting.
+struct Job {
+    int package;
+    int index;  // place in the package's job list, which seeds the stage
+    int stage;  // the fixed stage number, or 0
+    bool special;
+    double t;
+};
+
+// Package 1 eases in after its tutorials: stage 5 is tiny, stage 6 shows the first bulbs
+// numbered 3.
+void easeIn(int stage, GenerateOptions& o) {
+    if (stage == 5) o.width = 4, o.height = 4, o.bulbs = 3, o.maxNumber = 2;
+    if (stage == 6) o.width = 5, o.height = 4, o.bulbs = 4, o.maxNumber = 3, o.requireNumber = 3;
+    if (stage == 5 || stage == 6) o.questions = 0, o.powers = 1;
+}
+
+}  // namespace
+
+GenerateOptions stageOptions(int package, double t, bool special, std::uint64_t seed) {
+    const PackagePlan& plan = kPlans[std::clamp(package, 1, kPackages) - 1];
+    Random rng(seed);
+    // Stand-out candidates use the board of a later stage and aim well above their neighbours.
+    const double at = std::min(special ? t + kSpecialLift : t, 1.0);
+    GenerateOptions o;
+    const double side = lerp(plan.sideLo, plan.sideHi, at);
+    // One side may come out a cell shorter, so the boards are not all squares.
+    o.width = std::clamp(static_cast<int>(std::lround(side)) - (rng.chance(0.3) ? 1 : 0), 3, 9);
+    o.height = std::clamp(static_cast<int>(std::lround(side)) - (rng.chance(0.3) ? 1 : 0), 3, 9);
+    o.bulbs =
+        static_cast<int>(std::lround(lerp(plan.bulbsLo, plan.bulbsHi, at))) + rng.between(-1, 1);
+    o.bulbs = std::clamp(o.bulbs, 1, o.width * o.height / 2);
+    o.questions = static_cast<int>(std::floor(lerp(plan.questionsLo, plan.questionsHi, at)));
+    o.powers = static_cast<int>(std::floor(lerp(plan.powersLo, plan.powersHi, at)));
+    o.maxNumber = plan.maxNumber;
+    o.doubles = plan.doubles;
+    const double target = lerp(plan.targetLo, plan.targetHi, t);
+    o.difficulty = std::llround(special ? kSpecialRise * target : target);
+    o.candidates = special ? kSpecialCandidates : kCandidates;
+    return o;
+}
+
+namespace {
+
+std::vector<Job> packageJobs(int package) {
+    const int first = package == 1 ? kTutorialStages + 1 : 1;
+    std::vector<int> normal;
+    std::vector<Job> jobs;
+    for (int s = first; s <= kStagesPerPackage; ++s) {
+        const bool fixed = isSpecial(s) || (package == 1 && s <= 6);
+        if (fixed)
+            jobs.push_back({package, 0, s, isSpecial(s), (s - 1) / 59.0});
+        else
+            normal.push_back(s);
+    }
+    for (size_t i = 0; i < normal.size(); ++i) {
+        jobs.push_back({package, 0, 0, false, normal.size() > 1 ? i / (normal.size() - 1.0) : 0.0});
+    }
+    for (size_t i = 0; i < jobs.size(); ++i) jobs[i].index = static_cast<int>(i);
+    return jobs;
+}
+
+SetStage runJob(const Job& job, std::uint64_t seed) {
+    const std::uint64_t jobSeed =
+        subSeed(seed, static_cast<std::uint64_t>(job.package * 1000 + job.index));
+    GenerateOptions o = stageOptions(job.package, job.t, job.special, jobSeed);
+    if (job.package == 1) easeIn(job.stage, o);
+    // Should a plan prove too tight, fewer hidden numbers and bulbs come next; never nothing.
+    for (int retry = 0;; ++retry) {
+        if (auto made = generate(o, subSeed(jobSeed, static_cast<std::uint64_t>(retry)))) {
+            return {job.package, job.stage, made->stage, made->grade};
+        }
+        std::fprintf(stderr, "package %d: a plan too tight, trying with less\n", job.package);
+        if (o.questions > 0)
+            --o.questions;
+        else if (o.bulbs > 2)
+            --o.bulbs;
+        else
+            o.powers = 1;
+    }
+}
+
+// Stand-out stages, by their rank in the package's difficulty order (0 easiest, 1 hardest):
+// stage 60 is the hardest of all, 40 and 20 harder than every stage around them.
+constexpr std::pair<int, double> kStandOuts[] = {{60, 1.0}, {40, 0.93}, {20, 0.78}};
+
+// Fixed stages keep their numbers; stand-outs are taken from the difficulty order by rank and
+// the others fill the free numbers by rising difficulty (ties keep the order of the plan).
+std::vector<SetStage> orderPackage(int package, std::vector<SetStage> made) {
+    std::vector<SetStage> pool, placed(kStagesPerPackage + 1);
+    std::vector<bool> taken(kStagesPerPackage + 1, false);
+    for (SetStage& s : made) {
+        if (s.stage > 0 && !isSpecial(s.stage))
+            taken[s.stage] = true, placed[s.stage] = s;
+        else
+            pool.push_back(s);
+    }
+    std::stable_sort(pool.begin(), pool.end(), [](const SetStage& a, const SetStage& b) {
+        return a.grade.difficulty < b.grade.difficulty;
+    });
+    for (auto [stage, rank] : kStandOuts) {
+        const size_t at = static_cast<size_t>(std::lround(rank * (pool.size() - 1)));
+        placed[stage] = pool[at];
+        taken[stage] = true;
+        pool.erase(pool.begin() + static_cast<long>(at));
+    }
+    std::vector<SetStage> ordered;
+    size_t next = 0;
+    for (int s = package == 1 ? kTutorialStages + 1 : 1; s <= kStagesPerPackage; ++s) {
+        if (!taken[s]) placed[s] = pool[next++];
+        placed[s].package = package;
+        placed[s].stage = s;
+        ordered.push_back(placed[s]);
+    }
+    return ordered;
+}
+
+}  // namespace
+
+std::vector<SetStage> generateSet(std::uint64_t seed, int threads, const Progress& progress) {
+    std::vector<SetStage> set;
+    for (int s = 1; s <= kTutorialStages; ++s) {
+        const rules::Stage stage = *tutorialStage(s);
+        set.push_back({1, s, stage, grade(Puzzle(stage.grid))});
+    }
+    std::vector<Job> jobs;
+    for (int p = 1; p <= kPackages; ++p) {
+        const auto more = packageJobs(p);
+        jobs.insert(jobs.end(), more.begin(), more.end());
+    }
+    std::vector<SetStage> made(jobs.size());
+    std::atomic<size_t> nextJob{0};
+    std::atomic<int> done{0};
+    std::mutex report;
+    auto worker = [&] {
+        for (size_t i; (i = nextJob++) < jobs.size();) {
+            made[i] = runJob(jobs[i], seed);
+            const int finished = ++done;
+            std::lock_guard<std::mutex> lock(report);
+            if (progress) progress(finished, static_cast<int>(jobs.size()));
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int i = 0; i < std::max(1, threads); ++i) pool.emplace_back(worker);
+    for (auto& t : pool) t.join();
+    for (int p = 1; p <= kPackages; ++p) {
+        std::vector<SetStage> stages;
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            if (jobs[i].package == p) stages.push_back(made[i]);
+        }
+        const auto ordered = orderPackage(p, stages);
+        set.insert(set.end(), ordered.begin(), ordered.end());
+    }
+    return set;
+}
+
+}  // namespace stagegen
