@@ -9,6 +9,14 @@
 
 namespace eng {
 
+namespace {
+Rect intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+}  // namespace
+
 void App::buildDrawList() {
     drawList_.clear();
     drawList_.currentClip.reset();
@@ -31,16 +39,20 @@ void App::drawNode(Node* n, const Affine& parentWorld, unsigned parentOpacity, C
                         static_cast<uint8_t>(unsigned(n->color_.b) * parentColor.b / 255)};
     // A scroll view lifted to a level takes its whole content with it.
     const float level = n->globalZ_ != 0 ? n->globalZ_ : parentLevel;
-    // A node's draw() may narrow the clip for its children (scroll views); it is put back after
-    // the node's subtree, and the node's own commands get the clip that held before.
+    // The node's own commands get the clip that held before it; its children get that clip
+    // narrowed by the node's own (a scroll view's window) and by whatever its draw() sets.
     const std::optional<Rect> clip = drawList_.currentClip;
+    std::optional<Rect> inner = n->clipForChildren();
+    if (inner) {
+        if (clip) *inner = intersect(*clip, *inner);
+        drawList_.currentClip = inner;
+    }
 
     const auto& kids = n->children_;
     size_t i = 0;
     for (; i < kids.size() && kids[i]->localZ_ < 0; ++i)
         drawNode(kids[i].get(), world, opacity, color, level);
 
-    drawList_.currentClip = clip;
     drawList_.currentGlobalZ = level;
     auto& commands = drawList_.mutableCommands();
     const size_t first = commands.size();

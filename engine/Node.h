@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,9 @@ public:
     // Called every frame before actions, for nodes that simulate something (particles, scroll
     // views). Runs only for nodes in the running scene.
     virtual void update(float dt) { (void)dt; }
+    // A world rectangle that clips everything under this node (a scroll view's window), or none.
+    // The draw-list builder intersects it with any outer clip.
+    virtual std::optional<Rect> clipForChildren() const { return std::nullopt; }
     // Engine-internal bookkeeping, used by App.
     struct Schedule;
     std::vector<std::unique_ptr<Action>>& actionsForEngine() { return actions_; }
