@@ -94,3 +94,19 @@ class Batch:
             job.result()
         self.jobs = []
         self.pool.shutdown()
+
+
+_widths = {}
+
+
+def text_width(s, size, medium=True):
+    """Width in pixels of one line of Poppins text, measured by ImageMagick's FreeType."""
+    key = (s, size, medium)
+    if key not in _widths:
+        font = os.path.join(FONTS, "Poppins-Medium.ttf" if medium else "Poppins-Regular.ttf")
+        escaped = s.replace("%", "%%").replace("\\", "\\\\")
+        out = subprocess.run([CONVERT, "-font", font, "-pointsize", str(size), f"label:{escaped}",
+                              "-trim", "-format", "%w", "info:"],
+                             check=True, capture_output=True, text=True).stdout
+        _widths[key] = int(out.strip() or 0)
+    return _widths[key]
