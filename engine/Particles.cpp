@@ -37,6 +37,8 @@ std::string folderOf(const std::string& asset) {
     return slash == std::string::npos ? "" : asset.substr(0, slash + 1);
 }
 
+// Not read: configName (a label), blendFuncSource (always source alpha for us) and
+// sourcePositionx/y (where an editor put the emitter; the game places the node itself).
 EmitterConfig configFrom(const PlistValue& d, const std::string& plistName) {
     EmitterConfig c;
     c.maxParticles = std::max(0, static_cast<int>(num(d, "maxParticles", 0)));
