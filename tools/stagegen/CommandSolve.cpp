@@ -36,8 +36,10 @@ int commandSolve(const Args& args) {
         const SolveResult result = solve(puzzle, 2);
         const Grade g = grade(puzzle);
         ++counts[result.solutions];
-        std::printf("%s: %s (nodes %lld, difficulty %lld", file.c_str(), verdict(result.solutions),
-                    static_cast<long long>(result.nodes), static_cast<long long>(g.difficulty));
+        std::printf("%s: %s (nodes %lld, difficulty %lld, trials %d, guesses %lld", file.c_str(),
+                    verdict(result.solutions), static_cast<long long>(result.nodes),
+                    static_cast<long long>(g.difficulty), g.trials,
+                    static_cast<long long>(g.searchNodes));
         if (!map.skipped.empty()) std::printf(", %zu records skipped", map.skipped.size());
         std::printf(")\n");
     }
