@@ -59,6 +59,8 @@ class SdlBackend : public Backend {
     Color4B readPixel(int x, int y);
     // A window position (SDL's window coordinates) in world design units, through the letterbox.
     Vec2 windowToWorld(Vec2 windowPos) const;
+    // Borrowed; null before start and after stop.
+    SDL_Window* window() const { return window_; }
 
   private:
     void updatePlacement();

@@ -2,7 +2,6 @@
 // transform, so rotation and mirroring come out exactly.
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/backend/sdl/DrawCommands.h"
 
@@ -32,6 +31,18 @@ void contentCorners(const Affine& m, float w, float h, Vec2 out[4]) {
     out[3] = m.apply({0, h});
 }
 
+// Where a point of the picture (s, t: 0..1 from its bottom-left) lies in the texture. A frame
+// stored turned 90 degrees clockwise has the picture's left edge along the stored rectangle's top.
+Vec2 pictureToTexture(const DrawCommand& c, const Texture& t, float s, float u) {
+    if (c.flipX) s = 1 - s;
+    if (c.flipY) u = 1 - u;
+    const Rect& r = c.texRect;
+    if (c.texRotated)
+        return {(r.minX() + u * r.size.height) / t.width, (r.minY() + s * r.size.width) / t.height};
+    return {(r.minX() + s * r.size.width) / t.width,
+            (r.minY() + (1 - u) * r.size.height) / t.height};
+}
+
 }  // namespace
 
 void drawSprite(const DrawCommand& c, const Affine& toFrame, TextureCache& textures,
@@ -40,15 +51,10 @@ void drawSprite(const DrawCommand& c, const Affine& toFrame, TextureCache& textu
     if (!t.texture || t.width <= 0 || t.height <= 0) return;
     Quad q;
     contentCorners(toFrame * c.transform, c.size.width, c.size.height, q.pos);
-    float u0 = c.texRect.minX() / t.width, u1 = c.texRect.maxX() / t.width;
-    // Image rows run downwards: the content's bottom edge is the rectangle's last row.
-    float vBottom = c.texRect.maxY() / t.height, vTop = c.texRect.minY() / t.height;
-    if (c.flipX) std::swap(u0, u1);
-    if (c.flipY) std::swap(vBottom, vTop);
-    q.uv[0] = {u0, vBottom};
-    q.uv[1] = {u1, vBottom};
-    q.uv[2] = {u1, vTop};
-    q.uv[3] = {u0, vTop};
+    q.uv[0] = pictureToTexture(c, t, 0, 0);
+    q.uv[1] = pictureToTexture(c, t, 1, 0);
+    q.uv[2] = pictureToTexture(c, t, 1, 1);
+    q.uv[3] = pictureToTexture(c, t, 0, 1);
     q.color = commandColor(c);
     batch.add(t.texture, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, q);
 }
