@@ -12,10 +12,10 @@ using rules::CELL_POWER;
 using rules::LINE_DOUBLE;
 using rules::LINE_SINGLE;
 
-using CellSpec = std::tuple<int, int, int, int>;       // x, y, kind, number
-using WireSpec = std::tuple<int, int, int, int, int>;  // type, x1, y1, x2, y2
+using CellRow = std::tuple<int, int, int, int>;       // x, y, kind, number
+using WireRow = std::tuple<int, int, int, int, int>;  // type, x1, y1, x2, y2
 
-rules::Stage make(std::initializer_list<CellSpec> cells, std::initializer_list<WireSpec> wires) {
+rules::Stage make(std::initializer_list<CellRow> cells, std::initializer_list<WireRow> wires) {
     rules::Stage stage;
     for (auto [x, y, kind, number] : cells) {
         stage.grid.kind[x][y] = kind;
