@@ -120,7 +120,8 @@ SetStage runJob(const Job& job, std::uint64_t seed) {
         subSeed(seed, static_cast<std::uint64_t>(job.package * 1000 + job.index));
     GenerateOptions o = stageOptions(job.package, job.t, job.special, jobSeed);
     if (job.package == 1) easeIn(job.stage, o);
-    // Should a plan prove too tight, fewer hidden numbers and bulbs come next; never nothing.
+    // Should a plan prove too tight, fewer hidden numbers and bulbs come next, down to one bulb
+    // and one power source on a 3 x 3 board, which always works.
     for (int retry = 0;; ++retry) {
         if (auto made = generate(o, subSeed(jobSeed, static_cast<std::uint64_t>(retry)))) {
             return {job.package, job.stage, made->stage, made->grade};
@@ -128,10 +129,10 @@ SetStage runJob(const Job& job, std::uint64_t seed) {
         std::fprintf(stderr, "package %d: a plan too tight, trying with less\n", job.package);
         if (o.questions > 0)
             --o.questions;
-        else if (o.bulbs > 2)
+        else if (o.bulbs > 1)
             --o.bulbs;
         else
-            o.powers = 1;
+            o.powers = 1, o.width = std::max(o.width, 3), o.height = std::max(o.height, 3);
     }
 }
 
