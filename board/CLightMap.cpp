@@ -1,9 +1,12 @@
 #include "board/CLightMap.h"
 
+#include <cmath>
+
 #include "board/UIMainHud.h"
 #include "board/rules/Rules.h"
 #include "core/GameManager.h"
 #include "core/UserSaveData.h"
+#include "engine/App.h"
 #include "engine/Sprite.h"
 #include "ui/UIManager.h"
 
@@ -91,12 +94,28 @@ bool CLightMap::crosses(const MapInfo* b, const MapInfo* e, const LineInfo* wire
     return rules::wiresCross(pt(b), pt(e), pt(wire->BeginInfo), pt(wire->EndInfo));
 }
 
+// A wire whose second cell lies left of or below its first gets a negative scale: mirrored,
+// which the symmetric pictures hide.
 void CLightMap::placeLinePicture(eng::Sprite* picture, const MapInfo* a, const MapInfo* b) {
-    (void)picture, (void)a, (void)b;
+    const eng::Vec2 p = centreOf(a), q = centreOf(b);
+    if (p.x != q.x) {
+        picture->setPosition(std::trunc(p.x + (q.x - p.x) * 0.5f), p.y);
+        picture->setScaleX((q.x - p.x) / 96.0f);
+        picture->setRotation(0);
+    } else {
+        picture->setPosition(p.x, std::trunc(p.y + (q.y - p.y) * 0.5f));
+        picture->setScaleX((q.y - p.y) / 96.0f);
+        picture->setRotation(90);
+    }
 }
 
 void CLightMap::setBodyFrame(MapInfo* info, float left) {
     if (info->MainImage) info->MainImage->setTextureRect(eng::Rect(left, 0, 96, 96));
 }
 
-void CLightMap::refreshHud() {}
+void CLightMap::playSound(const char* file) {
+    if (GameManager* gm = GameManager::_sm_SharedGameManager)
+        gm->playEffect(file);
+    else
+        eng::App::instance().audio().play(file);
+}

@@ -143,14 +143,15 @@ class CLightMap : public eng::Layer {
     // Places a wire picture between the centres of its two cells.
     static void placeLinePicture(eng::Sprite* picture, const MapInfo* a, const MapInfo* b);
     static void setBodyFrame(MapInfo* info, float left);
-    void refreshHud();
+    // A sound effect, unless sound is off.
+    static void playSound(const char* file);
 
     // --- Building (CLightMapBuild.cpp) --------------------------------------------------------
     void Make_FloorTiles();
     void Read_CellRecord(int x, int y, int kind, int number);
     void Read_HintLineRecord(int type, int x1, int y1, int x2, int y2);
     void Make_CellPictures(MapInfo* info);
-    void Make_Tutorial_Stage3();
+    void Make_Tutorial_Stage3_Line(MapInfo* begin, MapInfo* end);
     void Make_Tutorial_Stage6();
 
     // --- Touch steps (CLightMapTouch.cpp) -----------------------------------------------------
@@ -160,6 +161,8 @@ class CLightMap : public eng::Layer {
     void Hide_DotLines();
     void Clear_Selection();
     void Hand_On_Clear();
+    void Show_Preview(eng::Vec2 held);
+    LineInfo* Find_Line_Between(const MapInfo* a, const MapInfo* b) const;
     eng::Vec2 boardPoint(eng::Vec2 world) const;
 
     // --- Evaluation steps (CLightMapLight.cpp) ------------------------------------------------
@@ -180,4 +183,8 @@ class CLightMap : public eng::Layer {
 
     // The occupied cells, for the nearest-occupied search of the shared rules.
     rules::Grid Cells;
+    // The cells reached from the power sources by the clear test.
+    rules::CellSet PowerNetwork;
+    // The stage number this board was built for.
+    int Stage = 0;
 };

@@ -1,12 +1,104 @@
-#include "board/CLightMap.h"
+// Placing the board on the screen, and the solved board's finishing look.
+#include <algorithm>
 
-void CLightMap::Resize_Map(float scale) {
-    (void)scale;
+#include "board/CLightMap.h"
+#include "board/UIMainHud.h"
+#include "core/GameManager.h"
+#include "engine/Action.h"
+#include "engine/App.h"
+#include "engine/Particles.h"
+
+using namespace eng;
+
+namespace {
+
+// The smallest and largest centres of the cells taken into account; the search starts from
+// 1000 for the smallest values and 0 for the largest.
+struct Extent {
+    float minX = 1000, minY = 1000, maxX = 0, maxY = 0;
+    bool any = false;
+    void take(const MapInfo& info) {
+        minX = std::min(minX, info.Rect.midX()), maxX = std::max(maxX, info.Rect.midX());
+        minY = std::min(minY, info.Rect.midY()), maxY = std::max(maxY, info.Rect.midY());
+        any = true;
+    }
+    float spanX() const { return maxX - minX; }
+    float spanY() const { return maxY - minY; }
+    Vec2 middle() const { return {maxX - spanX() * 0.5f, maxY - spanY() * 0.5f}; }
+};
+
+template <class Pick>
+Extent extentOf(const MapInfo (&cells)[9][9], Pick pick) {
+    Extent e;
+    for (auto& column : cells)
+        for (const MapInfo& info : column)
+            if (pick(info.Type)) e.take(info);
+    // A board without any occupied cell (a missing map file) is placed as the whole grid.
+    if (!e.any) e = Extent{0, 0, 96 * 8, 96 * 8, true};
+    return e;
 }
-void CLightMap::Clear_Map_Move() {}
+
+// Where the occupied part's middle goes: centred across, `lift` units above the middle.
+Vec2 placement(const Extent& e, float scale, float lift) {
+    const App& app = App::instance();
+    const Vec2 o = app.visibleOrigin();
+    const Size v = app.visibleSize();
+    const Vec2 m = e.middle();
+    return {o.x + v.width * 0.5f - m.x * scale, o.y + v.height * 0.5f + lift - m.y * scale};
+}
+
+}  // namespace
+
+// As large as the screen's width allows (at most 1.2), centred a little above the middle.
+void CLightMap::Resize_Map(float scale) {
+    const Extent e = extentOf(MapInfos, [](int type) {
+        return type == CELL_POWER || type == CELL_BULB || type == CELL_QUESTION;
+    });
+    const float width = App::instance().visibleSize().width;
+    const float fitX = (width - 40) / (e.spanX() + 96);
+    const float fitY = (width - 40) / (e.spanY() + 96);
+    const float fit = std::min({fitX, fitY, 1.2f});
+    if (scale > 0) {
+        setScale(scale);
+    } else {
+        GameManager* gm = GameManager::_sm_SharedGameManager;
+        setScale(getScale() * fit * (gm ? gm->getScale() : 1.0f));
+    }
+    setPosition(placement(e, getScale(), 46));
+}
+
+// The solved board shrinks to 80 % and rises a little, while the HUD moves out of the way.
+void CLightMap::Clear_Map_Move() {
+    const Extent e = extentOf(MapInfos, [](int type) { return type >= CELL_POWER; });
+    const float parentScale = getParent() ? getParent()->getScale() : 1.0f;
+    const float s = 0.8f * getScale() * parentScale;
+    runAction(act::seq(act::delay(0.5f),
+                       act::spawn(act::scaleTo(0.3f, s), act::moveTo(0.3f, placement(e, s, 56)))));
+    if (UIMainHud* h = hud()) h->Clear_Action();
+}
+
+// Every lit bulb glows and sparkles; its number goes.
 float CLightMap::Ending_Action() {
+    for (auto& column : MapInfos) {
+        for (MapInfo& info : column) {
+            if (info.Type != CELL_BULB_ON && info.Type != CELL_QUESTION_ON) continue;
+            if (info.GlowAImage) action_GlowScale(info.GlowCImage);
+            auto sparks = ParticleSystem::createFromFile("Particles/particle_texture2.plist");
+            sparks->setPosition(info.Rect.midX(), info.Rect.midY() + 20);
+            info.ClearParticle = add(sparks, 20000);
+            if (info.NumberLabel) info.NumberLabel->setVisible(false);
+        }
+    }
     return 0.8f;
 }
-void CLightMap::action_GlowScale(eng::Node* node) {
-    (void)node;
+
+void CLightMap::action_GlowScale(Node* node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->setOpacity(255);
+    node->setScale(1.0f);
+    node->setVisible(true);
+    node->setColor({100, 100, 100});
+    node->runAction(
+        act::forever(act::seq(act::tintTo(1.0f, 255, 255, 255), act::tintTo(1.0f, 100, 100, 100))));
 }

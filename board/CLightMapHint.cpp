@@ -1,33 +1,184 @@
-#include "board/CLightMap.h"
+// The player's helps: a hint lays one step of the stored solution for 5 coins and protects it,
+// undo takes back the last wire step, and the first stages show dotted guides.
+#include <algorithm>
 
-void CLightMap::Make_Hint_Line() {}
-void CLightMap::Undo_LineInfo() {}
-void CLightMap::Create_DotLine() {}
+#include "board/CLightMap.h"
+#include "board/UIMainHud.h"
+#include "core/GameManager.h"
+#include "core/UserSaveData.h"
+#include "engine/Action.h"
+#include "engine/Sprite.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int kHintPrice = 5;
+
+bool revealed(const LineInfo* solution) {
+    return solution->LineImage && solution->LineImage->isVisible();
+}
+
+float lineFrame(int type) {
+    return type == LINE_SINGLE ? 0 : 192;
+}
+
+}  // namespace
+
+// --- Hints -----------------------------------------------------------------------------------
+
+// A correction anywhere in the solution goes before any new wire; when everything of the
+// solution is on the board, the stray wires go, each for the price of a hint.
+void CLightMap::Make_Hint_Line() {
+    if (bClear) return;
+    if (UserSaveData::getInstance()->Coins <= kHintPrice - 1) {
+        // Too poor for a hint: the board stays as it is and the button shakes its head.
+        if (UIMainHud* h = hud()) h->Refuse_Hint();
+        return;
+    }
+    if (HintLineList.empty()) return;
+    if (LineList.empty()) {
+        Place_Hint_Line(HintLineList.front());
+        Finish_Hint_Step(false);
+        return;
+    }
+    if (Correct_Placed_Line()) return;
+    if (Place_New_Hint_Line()) return;
+    Clean_Up_Stray_Lines();
+}
+
+// Reveals the solution wire and lays an equal wire on the board (not undoable).
 LineInfo* CLightMap::Place_Hint_Line(LineInfo* solution) {
-    (void)solution;
-    return nullptr;
+    solution->LineImage->setVisible(true);
+    auto picture = Sprite::create("light/line.png", Rect(lineFrame(solution->Type), 0, 96, 96));
+    const Sprite* shown = solution->LineImage;
+    picture->setPosition(shown->getPosition());
+    picture->setRotation(shown->getRotation());
+    picture->setScale(shown->getScaleX(), shown->getScaleY());
+    auto line =
+        new LineInfo{solution->Type, solution->BeginInfo, solution->EndInfo, add(picture, 500)};
+    LineList.push_back(line);
+    return line;
 }
+
+// The coin count on the HUD follows the save at once for a correction, after the evaluation
+// for every other step.
 void CLightMap::Finish_Hint_Step(bool refreshFirst) {
-    (void)refreshFirst;
+    UserSaveData::getInstance()->Coins -= kHintPrice;
+    if (GameManager* gm = GameManager::_sm_SharedGameManager) gm->Save_UserData();
+    UIMainHud* h = hud();
+    if (refreshFirst && h) h->setting_ReFlash_Hint_Count();
+    Check_Line_Connection();
+    Check_Line_Count();
+    Check_map_Clear();
+    if (!refreshFirst && h) h->setting_ReFlash_Hint_Count();
 }
+
 bool CLightMap::Correct_Placed_Line() {
+    for (LineInfo* solution : HintLineList) {
+        if (revealed(solution)) continue;
+        for (LineInfo* placed : LineList) {
+            if (!sameCells(placed, solution) || placed->Type == solution->Type) continue;
+            placed->Type = solution->Type;
+            placed->LineImage->setTextureRect(Rect(lineFrame(solution->Type), 0, 96, 96));
+            Undo_Insert_And_Delete(placed, 2);
+            solution->LineImage->setVisible(true);
+            Finish_Hint_Step(true);
+            return true;
+        }
+    }
     return false;
 }
+
+// The wires the new one crosses go after the evaluation, unevaluated until the next change.
 bool CLightMap::Place_New_Hint_Line() {
+    for (LineInfo* solution : HintLineList) {
+        if (revealed(solution) || hasIdenticalPlaced(solution)) continue;
+        Place_Hint_Line(solution);
+        Finish_Hint_Step(false);
+        Remove_Lines_Crossing(solution);
+        return true;
+    }
     return false;
 }
+
 void CLightMap::Remove_Lines_Crossing(const LineInfo* solution) {
-    (void)solution;
+    for (size_t i = 0; i < LineList.size();) {
+        LineInfo* placed = LineList[i];
+        if (crosses(solution->BeginInfo, solution->EndInfo, placed))
+            Remove_Placed_Line(placed);  // the next wire moves into place i
+        else
+            ++i;
+    }
 }
-void CLightMap::Clean_Up_Stray_Lines() {}
+
+// Every removal is a hint step of its own. A board solved by a removal takes no more.
+void CLightMap::Clean_Up_Stray_Lines() {
+    for (size_t i = 0; i < LineList.size() && !bClear;) {
+        LineInfo* placed = LineList[i];
+        if (hasIdenticalSolution(placed)) {
+            ++i;
+            continue;
+        }
+        Remove_Placed_Line(placed);
+        Finish_Hint_Step(false);
+    }
+}
+
 bool CLightMap::hasIdenticalPlaced(const LineInfo* solution) const {
-    (void)solution;
-    return false;
+    return std::any_of(LineList.begin(), LineList.end(), [&](const LineInfo* placed) {
+        return placed->Type == solution->Type && sameCells(placed, solution);
+    });
 }
+
 bool CLightMap::hasIdenticalSolution(const LineInfo* placed) const {
-    (void)placed;
-    return false;
+    return std::any_of(HintLineList.begin(), HintLineList.end(), [&](const LineInfo* solution) {
+        return placed->Type == solution->Type && sameCells(placed, solution);
+    });
 }
+
 void CLightMap::Remove_Placed_Line(LineInfo* line) {
-    (void)line;
+    Undo_Insert_And_Delete(line, 2);
+    Delete_LineInfo(line);
+}
+
+// --- Undo ------------------------------------------------------------------------------------
+
+// Takes back the newest step; runs no clear test and leaves the move count alone.
+void CLightMap::Undo_LineInfo() {
+    if (bClear || UndoList.empty()) return;
+    Down_Line_Count(UndoList.back());
+    Check_Line_Connection();
+    Check_Line_Count();
+    if (UIMainHud* h = hud()) h->Undo_Controller(!UndoList.empty());
+}
+
+// --- Tutorial guides -------------------------------------------------------------------------
+
+// Dotted rows from the centre of cell (2, 2): one row for the single wire of stage 1, two for
+// the double wire of stage 2, blinking dot by dot.
+void CLightMap::Create_DotLine() {
+    for (Sprite*& dot : DotLineImages) {
+        if (dot) dot->removeFromParent();
+        dot = nullptr;
+    }
+    if (Stage != 1 && Stage != 2) return;
+    const Vec2 reference = centreOf(&MapInfos[2][2]);
+    const float d = imageSize("light/dotline_one.png").width;
+    auto makeDot = [&](int slot, int i, float y, float c, float hold) {
+        auto dot = Sprite::create("light/dotline_one.png");
+        dot->setPosition(reference.x - 63 + i * (d + 6), y);
+        dot->setOpacity(0);
+        dot->runAction(act::forever(act::seq(act::delay(c), act::fadeIn(0.3f), act::delay(hold - c),
+                                             act::fadeOut(0.3f), act::delay(0.5f))));
+        DotLineImages[slot] = add(dot, 999);
+    };
+    for (int i = 0; i < 12; ++i) {
+        if (Stage == 1) {
+            makeDot(i, i, reference.y, 0.05f * i, 1.0f);
+        } else {
+            makeDot(i, i, reference.y + 9, 0.05f * i, 2.4f);
+            makeDot(12 + i, i, reference.y - 9, 1.2f + 0.05f * i, 2.4f);
+        }
+    }
 }

@@ -1,56 +1,300 @@
+// The play screen's HUD: layout, the numbers it shows, its five buttons and their gates, the
+// tutorial caption and arrow, and its part of the clear animation.
 #include "board/UIMainHud.h"
 
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/UserSaveData.h"
+#include "engine/Action.h"
+#include "engine/App.h"
+#include "platform/Analytics.h"
+#include "ui/UIManager.h"
+#include "ui/UISelectMap.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr Color4B kCaptionGrey{140, 140, 140, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+constexpr int kShakeTag = 7301;
+
+const char* text(int n) {
+    GameManager* gm = GameManager::_sm_SharedGameManager;
+    return gm ? gm->getText_at_Index(n) : "";
+}
+
+Ptr<Label> whiteLabel(const char* content, const char* font, float size, Size box, HAlign h) {
+    auto label = Label::createWithTTF(content, font, size, box, h, VAlign::Center);
+    label->setTextColor(kWhite);
+    return label;
+}
+
+}  // namespace
+
+// --- Layout ----------------------------------------------------------------------------------
+
 void UIMainHud::initUI() {
+    const App& app = App::instance();
+    const Vec2 o = app.visibleOrigin();
+    const float W = app.visibleSize().width, H = app.visibleSize().height;
+    const float cx = o.x + W / 2;
+
+    auto background = Sprite::create("ui/bg_main_a0001.png");
+    background->setPosition(cx, o.y + H / 2);
+    HudBackground = add(background, 0);
+
+    MenuItemImage* back = addButton("ui/btn_back_b0001.png", "ui/btn_back_b0002.png",
+                                    {cx - 160, o.y + 111}, 2, &UIMainHud::menuCloseCallback_Back);
+    Label* backCaption = addCaption(19, {cx - 160, o.y + 156});
+    MenuItemImage* reset = addButton("ui/btn_reset0001.png", "ui/btn_reset0002.png",
+                                     {cx - 53, o.y + 111}, 3, &UIMainHud::menuCloseCallback_Reset);
+    Label* resetCaption = addCaption(20, {cx - 53, o.y + 156});
+    MenuItemImage* options =
+        addButton("ui/btn_menu0001.png", "ui/btn_menu0002.png", {cx - 180, o.y + H - 37}, 4,
+                  &UIMainHud::menuCloseCallback_Pause);
+    UndoButton = addButton("ui/btn_cancel0001.png", "ui/btn_cancel0002.png", {cx + 54, o.y + 111},
+                           4, &UIMainHud::menuCloseCallback_Undo);
+    UndoCaption = addCaption(78, {cx + 54, o.y + 156});
+    HintButtonAt = {cx + 160, o.y + 111};
+    HintButton = addButton("ui/btn_hint0001.png", "ui/btn_hint0002.png", HintButtonAt, 5,
+                           &UIMainHud::menuCloseCallback_Hint);
+    auto hintCaption = Label::createWithTTF(text(22), "fonts/Poppins-Regular.ttf", 16);
+    hintCaption->setTextColor(kCaptionGrey);
+    const Size button = HintButton->getContentSize();
+    hintCaption->setPosition(button.width / 2, button.height + 5);
+    HintButton->add(hintCaption, 1);
+
+    auto hintCoin = Sprite::create("ui/icon_coin_a0001.png");
+    hintCoin->setScale(0.5f);
+    HintCoinAt = {cx + 154, o.y + 91};
+    hintCoin->setPosition(HintCoinAt);
+    HintCoinIcon = add(hintCoin, 100);
+    auto price = whiteLabel("5", "fonts/Poppins-Regular.ttf", 14, {60, 20}, HAlign::Left);
+    HintPriceAt = {cx + 195, o.y + 91};
+    price->setPosition(HintPriceAt);
+    HintPriceLabel = add(price, 100);
+
+    auto coins = whiteLabel("-", "fonts/Poppins-Medium.ttf", 20, {}, HAlign::Right);
+    coins->setPosition(cx + 180, o.y + H - 39);
+    CoinLabel = add(coins, 100);
+    auto coinIcon = Sprite::create("ui/icon_coin_a0001.png");
+    coinIcon->setPosition(0, o.y + H - 37);
+    CoinIcon = add(coinIcon, 100);
+    placeCoinIcon();
+
+    Label* stageCaption = addCaption(15, {cx, o.y + H - 37}, 22);
+    auto stage = whiteLabel("-", "fonts/Poppins-Medium.ttf", 30, {80, 40}, HAlign::Left);
+    stage->setPosition(cx + 80, o.y + H - 39);
+    StageLabel = add(stage, 100);
+    auto starBack = Sprite::create("ui/icon_star_mainback0001.png");
+    starBack->setPosition(cx - 68, o.y + H - 37);
+    StarBackImage = add(starBack, 100);
+    auto star = Sprite::create("ui/icon_star_main0001.png");
+    star->setPosition(cx - 67, o.y + H - 38);
+    StarImage = add(star, 101);
+
+    auto caption = Sprite::create("ui/text_tuto.png", Rect(0, 0, 480, 100));
+    caption->setVisible(false);
+    TutoTextImage = add(caption, 101);
+    auto arrow = Sprite::create("ui/arrow.png");
+    arrow->setVisible(false);
+    ArrowImage = add(arrow, 102);
+
+    TopItems = {options, CoinIcon, CoinLabel, stageCaption, StageLabel, StarBackImage, StarImage};
+    BottomItems = {back,        backCaption, reset,        resetCaption,  UndoButton,
+                   UndoCaption, HintButton,  HintCoinIcon, HintPriceLabel};
     setVisible(false);
 }
-bool UIMainHud::UITouchBegan(eng::Touch* touch) {
-    (void)touch;
-    return false;
+
+MenuItemImage* UIMainHud::addButton(const char* normal, const char* pressed, Vec2 at, int z,
+                                    void (UIMainHud::*handler)(Node*)) {
+    auto item = MenuItemImage::create(normal, pressed,
+                                      [this, handler](Node* sender) { (this->*handler)(sender); });
+    item->setPosition(at);
+    MenuItemImage* raw = item.get();
+    add(Menu::createWithItem(item), z);
+    return raw;
 }
-void UIMainHud::UITouchEnded(eng::Touch* touch) {
+
+Label* UIMainHud::addCaption(int number, Vec2 at, float size) {
+    auto caption = Label::createWithTTF(text(number), "fonts/Poppins-Regular.ttf", size);
+    caption->setTextColor(kCaptionGrey);
+    caption->setPosition(at);
+    return add(caption, 100);
+}
+
+// The HUD claims a touch inside its background; the screen manager passes the HUD over anyway,
+// so the board still gets the touches on it.
+bool UIMainHud::UITouchBegan(Touch* touch) {
+    if (!HudBackground) return false;
+    const Size size = HudBackground->getContentSize();
+    return Rect(0, 0, size.width, size.height).containsPoint(touch->getLocation());
+}
+
+void UIMainHud::UITouchEnded(Touch* touch) {
     (void)touch;
 }
+
+// --- What the HUD shows ----------------------------------------------------------------------
+
 void UIMainHud::setting_MainHud_Count(int bulbCount) {
     (void)bulbCount;
+    const UserSaveData* save = UserSaveData::getInstance();
+    if (StageLabel) StageLabel->setString(std::to_string(save->StageIndex));
+    if (CoinLabel) CoinLabel->setString(std::to_string(save->Coins));
+    placeCoinIcon();
+    GameManager* gm = GameManager::_sm_SharedGameManager;
+    if (StarImage && gm) {
+        const int stars = gm->getStarCount_MapIndex(save->PackageIndex, save->StageIndex);
+        if (stars == 0) StarImage->setVisible(false);
+        if (stars >= 1 && stars <= 3) StarImage->setVisible(true);
+    }
 }
-void UIMainHud::setting_ReFlash_Hint_Count() {}
+
+void UIMainHud::setting_ReFlash_Hint_Count() {
+    if (!CoinLabel) return;
+    CoinLabel->setString(std::to_string(UserSaveData::getInstance()->Coins));
+    placeCoinIcon();
+}
+
+// The coin sits left of its count, whatever the count's width.
+void UIMainHud::placeCoinIcon() {
+    if (!CoinIcon || !CoinLabel) return;
+    CoinIcon->setPositionX(CoinLabel->getPositionX() - 20 -
+                           CoinLabel->getContentSize().width * 0.5f);
+}
+
+// The button stays pressable: undo with nothing to take back does nothing.
 void UIMainHud::Undo_Controller(bool enabled) {
-    (void)enabled;
+    if (!UndoButton) return;
+    UndoButton->setColor(enabled ? Color3B{255, 255, 255} : Color3B{130, 130, 130});
 }
-void UIMainHud::StartAction_HintBtn() {}
+
+void UIMainHud::StartAction_HintBtn() {
+    const std::pair<Node*, Vec2> parts[] = {
+        {HintButton, HintButtonAt}, {HintCoinIcon, HintCoinAt}, {HintPriceLabel, HintPriceAt}};
+    for (auto [node, at] : parts) {
+        if (!node) continue;
+        node->setPosition(at);
+        node->stopAllActions();
+        node->setRotation(0);
+        node->runAction(act::forever(act::seq(act::delay(10.0f), act::jumpTo(1.3f, at, 20, 2))));
+    }
+}
+
+void UIMainHud::Refuse_Hint() {
+    if (!HintButton) return;
+    HintButton->stopActionByTag(kShakeTag);
+    HintButton->setRotation(0);
+    auto shake = act::seq(act::rotateTo(0.05f, -8), act::rotateTo(0.1f, 8), act::rotateTo(0.1f, -8),
+                          act::rotateTo(0.05f, 0));
+    shake->setTag(kShakeTag);
+    HintButton->runAction(std::move(shake));
+}
+
+// --- Tutorial caption and arrow --------------------------------------------------------------
+
 void UIMainHud::Tutorial_LB_setting(int stage) {
-    (void)stage;
+    if (!TutoTextImage || !ArrowImage) return;
+    const bool captioned = stage == 1 || stage == 2 || stage == 3 || stage == 4 || stage == 6;
+    if (UserSaveData::getInstance()->PackageIndex != 1 || !captioned) {
+        TutoTextImage->setVisible(false);
+        ArrowImage->setVisible(false);
+        return;
+    }
+    const App& app = App::instance();
+    const Vec2 o = app.visibleOrigin();
+    const Size v = app.visibleSize();
+    const float row = stage == 6 ? 400.0f : (stage - 1) * 100.0f;
+    TutoTextImage->setTextureRect(Rect(0, row, 480, 100));
+    TutoTextImage->setPosition(o.x + v.width / 2, o.y + v.height / 2 - 120);
+    TutoTextImage->stopAllActions();
+    TutoTextImage->setVisible(true);
+
+    ArrowImage->stopAllActions();
+    if (stage != 3) {
+        ArrowImage->setVisible(false);
+        return;
+    }
+    const Vec2 at{o.x + v.width / 2, o.y + v.height / 2 - 10};
+    ArrowImage->setPosition(at);
+    ArrowImage->setVisible(true);
+    ArrowImage->runAction(act::forever(act::seq(act::jumpTo(0.8f, at, 15, 2), act::delay(1.5f))));
 }
+
+// The double-wire stage: the caption blinks while a cell has one wire end. Blinks are added,
+// never replaced, so repeated calls run side by side until a call with another count.
 void UIMainHud::fnTutoBlinkText(int package, int stage, int wireEnds) {
-    (void)package, (void)stage, (void)wireEnds;
+    if (package != 1 || stage != 2 || !TutoTextImage) return;
+    if (wireEnds == 1)
+        TutoTextImage->runAction(
+            act::forever(act::seq(act::hide(), act::delay(0.5f), act::show(), act::delay(1.0f))));
+    else
+        TutoTextImage->stopAllActions();
 }
-void UIMainHud::Clear_Action() {}
-void UIMainHud::menuCloseCallback_Back(eng::Node* sender) {
+
+// The rows leave the screen, up and down; the HUD hides before they jump back.
+void UIMainHud::Clear_Action() {
+    for (Node* item : TopItems)
+        item->runAction(act::seq(act::moveBy(0.5f, {0, 200}), act::place(item->getPosition())));
+    for (Node* item : BottomItems)
+        item->runAction(act::seq(act::moveBy(0.5f, {0, -200}), act::place(item->getPosition())));
+    runAction(act::seq(act::delay(0.3f), act::hide()));
+}
+
+// --- Buttons ---------------------------------------------------------------------------------
+
+// Buttons act only while input is ready, no pop-up or other window is open and the board is
+// not solved; then they click.
+bool UIMainHud::buttonMayAct() const {
+    UIManager* ui = UIManager::_sm_SharedUIManager;
+    GameManager* gm = GameManager::_sm_SharedGameManager;
+    if (!ui || !gm) return false;
+    if (ui->IsPopupTouched()) return false;
+    if (!ui->getInputReady() || ui->getPossible_ChildUIOpen() || gm->getEndActionPlay())
+        return false;
+    gm->playEffect("Sound/Button.wav");
+    return true;
+}
+
+void UIMainHud::menuCloseCallback_Back(Node* sender) {
     (void)sender;
+    if (!buttonMayAct()) return;
+    UIManager* ui = UIManager::_sm_SharedUIManager;
+    setVisible(false);
+    ui->PlayBackCutAction();
+    if (UISelectMap* select = ui->getUISelectMapWnd())
+        select->initUISelectIndex(UserSaveData::getInstance()->PackageIndex);
 }
-void UIMainHud::menuCloseCallback_Reset(eng::Node* sender) {
+
+void UIMainHud::menuCloseCallback_Reset(Node* sender) {
     (void)sender;
+    if (!buttonMayAct()) return;
+    Node* up = getParent() ? getParent()->getParent() : nullptr;
+    auto* gm = dynamic_cast<GameManager*>(up);
+    if (!gm) gm = GameManager::_sm_SharedGameManager;
+    gm->ResetGame();
 }
-void UIMainHud::menuCloseCallback_Pause(eng::Node* sender) {
+
+void UIMainHud::menuCloseCallback_Pause(Node* sender) {
     (void)sender;
+    if (!buttonMayAct()) return;
+    UIManager::_sm_SharedUIManager->setShow_Popup_Option(true);
 }
-void UIMainHud::menuCloseCallback_Undo(eng::Node* sender) {
+
+void UIMainHud::menuCloseCallback_Undo(Node* sender) {
     (void)sender;
+    if (!buttonMayAct()) return;
+    GameManager::_sm_SharedGameManager->Undo_play();
 }
-void UIMainHud::menuCloseCallback_Hint(eng::Node* sender) {
+
+// The spend is reported whatever the hint did.
+void UIMainHud::menuCloseCallback_Hint(Node* sender) {
     (void)sender;
+    if (!buttonMayAct()) return;
+    GameManager::_sm_SharedGameManager->setting_HintMode();
+    GameAnalytics::getInstance()->fnGameAnalyticsResourceEventJNI(GAME_ANALYTICS_FLOW_SINK, "Coin",
+                                                                  5, "Coin", "useHint");
 }
-bool UIMainHud::buttonMayAct(bool popupFirst) const {
-    (void)popupFirst;
-    return false;
-}
-eng::MenuItemImage* UIMainHud::addButton(const char* normal, const char* pressed, eng::Vec2 at,
-                                         int z, void (UIMainHud::*handler)(eng::Node*)) {
-    (void)normal, (void)pressed, (void)at, (void)z, (void)handler;
-    return nullptr;
-}
-eng::Label* UIMainHud::addCaption(int text, eng::Vec2 at) {
-    (void)text, (void)at;
-    return nullptr;
-}
-void UIMainHud::placeCoinIcon() {}

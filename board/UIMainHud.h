@@ -21,6 +21,8 @@ class UIMainHud : public UIBase {
     void Tutorial_LB_setting(int stage);
     void fnTutoBlinkText(int package, int stage, int wireEnds);
     void Clear_Action();
+    // The hint button's small shake when there are too few coins for a hint.
+    void Refuse_Hint();
 
     void menuCloseCallback_Back(eng::Node* sender);
     void menuCloseCallback_Reset(eng::Node* sender);
@@ -40,10 +42,10 @@ class UIMainHud : public UIBase {
 
   private:
     // The gates every button passes before it acts, then the click.
-    bool buttonMayAct(bool popupFirst) const;
+    bool buttonMayAct() const;
     eng::MenuItemImage* addButton(const char* normal, const char* pressed, eng::Vec2 at, int z,
                                   void (UIMainHud::*handler)(eng::Node*));
-    eng::Label* addCaption(int text, eng::Vec2 at);
+    eng::Label* addCaption(int number, eng::Vec2 at, float size = 16);
     void placeCoinIcon();
 
     eng::Sprite* HudBackground = nullptr;
