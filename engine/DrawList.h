@@ -4,8 +4,9 @@
 // tests and the headless backend inspect it. Commands point at their nodes (a label's text and
 // style are read through its node): use the list before the tree changes again, as the frame
 // loop does by drawing right after the step. The App stamps every command a node pushes with
-// that node's drawing level and the clip in force for it; a node's draw() may narrow
-// currentClip for its children (a scroll view does), and the App restores it after the subtree.
+// that node's drawing level and the clip in force for it. Clips come from
+// Node::clipForChildren() (a scroll view's window); draw() reads currentClip and
+// currentGlobalZ but leaves them alone.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ class DrawList {
 public:
     void clear() { commands_.clear(); }
     void push(DrawCommand c) { commands_.push_back(std::move(c)); }
+    // A fresh command at the end, filled in place (the cheaper way for every-frame drawing).
+    DrawCommand& add() { return commands_.emplace_back(); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::vector<DrawCommand>& mutableCommands() { return commands_; }
     size_t size() const { return commands_.size(); }

@@ -39,13 +39,18 @@ void App::drawNode(Node* n, const Affine& parentWorld, unsigned parentOpacity, C
                         static_cast<uint8_t>(unsigned(n->color_.b) * parentColor.b / 255)};
     // A scroll view lifted to a level takes its whole content with it.
     const float level = n->globalZ_ != 0 ? n->globalZ_ : parentLevel;
-    // The node's own commands get the clip that held before it; its children get that clip
-    // narrowed by the node's own (a scroll view's window) and by whatever its draw() sets.
-    const std::optional<Rect> clip = drawList_.currentClip;
-    std::optional<Rect> inner = n->clipForChildren();
-    if (inner) {
-        if (clip) *inner = intersect(*clip, *inner);
-        drawList_.currentClip = inner;
+
+    // The node's own commands get the clip in force for it; everything under it gets that clip
+    // narrowed by the node's own (a scroll view's window). Plain values, not optionals, are
+    // kept here: this runs for every node of every frame.
+    std::optional<Rect>& current = drawList_.currentClip;
+    const bool clipped = current.has_value();
+    const Rect outer = clipped ? *current : Rect{};
+    const std::optional<Rect> own = n->clipForChildren();
+    Rect inner;
+    if (own) {
+        inner = clipped ? intersect(outer, *own) : *own;
+        current = inner;
     }
 
     const auto& kids = n->children_;
@@ -53,19 +58,35 @@ void App::drawNode(Node* n, const Affine& parentWorld, unsigned parentOpacity, C
     for (; i < kids.size() && kids[i]->localZ_ < 0; ++i)
         drawNode(kids[i].get(), world, opacity, color, level);
 
+    if (own) {
+        if (clipped)
+            current = outer;
+        else
+            current.reset();
+    }
     drawList_.currentGlobalZ = level;
     auto& commands = drawList_.mutableCommands();
     const size_t first = commands.size();
     n->draw(drawList_, world, static_cast<uint8_t>(opacity), color);
     for (size_t k = first; k < commands.size(); ++k) {
-        commands[k].globalZ = level;
-        commands[k].clip = clip;
-        if (!commands[k].node) commands[k].node = n;
+        DrawCommand& c = commands[k];
+        c.globalZ = level;
+        if (clipped)
+            c.clip = outer;
+        else
+            c.clip.reset();
+        if (!c.node) c.node = n;
     }
     if (level != 0 && commands.size() > first) manyLevels_ = true;
 
+    if (own) current = inner;
     for (; i < kids.size(); ++i) drawNode(kids[i].get(), world, opacity, color, level);
-    drawList_.currentClip = clip;
+    if (own) {
+        if (clipped)
+            current = outer;
+        else
+            current.reset();
+    }
 }
 
 // A stable regrouping by level: one counting pass over the few levels in use, into a scratch

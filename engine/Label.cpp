@@ -94,7 +94,7 @@ Size Label::getContentSize() const {
 
 void Label::draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B color) {
     if (text_.empty()) return;
-    DrawCommand c;
+    DrawCommand& c = list.add();
     c.kind = DrawKind::Label;
     c.node = this;
     c.transform = world;
@@ -103,7 +103,6 @@ void Label::draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B c
     c.opacity = opacity;
     c.clip = list.currentClip;
     c.globalZ = list.currentGlobalZ;
-    list.push(c);
 }
 
 }  // namespace eng

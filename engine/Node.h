@@ -172,28 +172,29 @@ private:
     void compactActions();
     void compactSchedules();
 
+    // What every frame reads comes first and together: the tree, geometry and appearance.
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
-    bool childrenDirty_ = false;
     int localZ_ = 0;
     float globalZ_ = 0;
-    uint64_t arrival_ = 0;
-    uint64_t id_ = 0;
-    int tag_ = -1;
-    std::string name_;
-
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
-
+    // Sine and cosine of rotation_, which rarely changes between frames.
+    mutable float trigFor_ = 0, sin_ = 0, cos_ = 1;
     bool visible_ = true;
     uint8_t opacity_ = 255;
     Color3B color_;
     bool wantsUpdate_ = false;
-
     std::vector<std::unique_ptr<Action>> actions_;
+    std::vector<Schedule> schedules_;
+
+    uint64_t arrival_ = 0;
+    uint64_t id_ = 0;
+    int tag_ = -1;
+    std::string name_;
     // Actions started during a frame wait for the next one: this many of them were there
     // before the frame `actionsFrame_` began.
     size_t actionsBefore_ = 0;
@@ -202,9 +203,6 @@ private:
     // so a callback may stop anything, its own action included.
     bool steppingActions_ = false;
     bool steppingSchedules_ = false;
-    std::vector<Schedule> schedules_;
-    // Cached sine and cosine of rotation_, which rarely changes between frames.
-    mutable float trigFor_ = 0, sin_ = 0, cos_ = 1;
     std::vector<std::shared_ptr<TouchListener>> touch_;
     std::vector<std::shared_ptr<KeyListener>> keys_;
 };

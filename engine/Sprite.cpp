@@ -121,7 +121,7 @@ SpriteFrame Sprite::getSpriteFrame() const {
 
 void Sprite::draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B color) {
     if (!hasPicture()) return;
-    DrawCommand c;
+    DrawCommand& c = list.add();
     c.kind = DrawKind::Sprite;
     c.node = this;
     c.transform = world;
@@ -148,7 +148,6 @@ void Sprite::draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B 
         float sy = originalSize_.height > 0 ? cs.height / originalSize_.height : 1;
         c.transform = world * Affine{sx, 0, 0, sy, sx * qx, sy * qy};
     }
-    list.push(c);
 }
 
 // --- Animation -------------------------------------------------------------------------------
