@@ -80,7 +80,7 @@ def hud(s):
     s.label("12", CX + 40, H - 39, 30, S.MEDIUM, anchor="start")
     s.image("ui/icon_star_mainback0001.png", CX - 68, H - 37)
     s.image("ui/icon_star_main0001.png", CX - 67, H - 38)
-    s.label("25", CX + 180, H - 39, 20, S.MEDIUM, anchor="end")
+    s.label("25", CX + 180, H - 39, 20, S.MEDIUM)
     s.image("ui/icon_coin_a0001.png", CX + 180 - 20 - 12, H - 37)
 
 

@@ -1,5 +1,5 @@
 """The four sound effects, synthesised with sox: 44100 Hz, 16-bit, mono, normalised to
--1 dBFS so that none of them clips."""
+-1 dBFS so that none of them clips. sox runs with -R so its dither repeats exactly."""
 
 import os
 import shutil
@@ -14,8 +14,8 @@ def tone(path, seconds, *synth, fade_out=None, extra=()):
     """One synthesised voice: `synth` are sox synth arguments after the length."""
     fade_out = min(fade_out or seconds * 0.9, seconds - 0.005)
     fade = ["fade", "q", "0.004", str(seconds), f"{fade_out:.4f}"]
-    run(["sox", "-n", "-r", RATE, "-b", "16", "-c", "1", path, "synth", str(seconds), *synth,
-         *fade, *extra])
+    run(["sox", "-R", "-n", "-r", RATE, "-b", "16", "-c", "1", path, "synth", str(seconds),
+         *synth, *fade, *extra])
 
 
 def mix(out, parts, effects=(), tail=0.0):
@@ -25,15 +25,15 @@ def mix(out, parts, effects=(), tail=0.0):
     placed = []
     for i, (path, delay, volume) in enumerate(parts):
         p = os.path.join(work, f"placed{i}.wav")
-        run(["sox", "-v", str(volume), path, p, "pad", str(delay)])
+        run(["sox", "-R", "-v", str(volume), path, p, "pad", str(delay)])
         placed.append(p)
-    cmd = ["sox"] + (["-m"] + placed if len(placed) > 1 else placed)
+    cmd = ["sox", "-R"] + (["-m"] + placed if len(placed) > 1 else placed)
     raw, wet = os.path.join(work, "raw.wav"), os.path.join(work, "wet.wav")
     # headroom first, so the reverb never clips; each stage is a pass of its own because
     # sox misjudges lengths and peaks after a normalising gain in the same chain
     run(cmd + ["-b", "16", raw, "pad", "0", str(tail), "gain", "-n", "-8"])
-    run(["sox", raw, wet, *effects] if effects else ["cp", raw, wet])
-    run(["sox", wet, "-b", "16", out, "gain", "-n", "-1"])
+    run(["sox", "-R", raw, wet, *effects] if effects else ["cp", raw, wet])
+    run(["sox", "-R", wet, "-b", "16", out, "gain", "-n", "-1"])
 
 
 def button(work):
@@ -61,7 +61,7 @@ def bell(work, name, freq, seconds):
              extra=["fade", "l", "0", str(seconds), f"{seconds * 0.97:.4f}"])
         parts.append((p, 0, vol))
     out = os.path.join(work, f"{name}.wav")
-    cmd = ["sox", "-m"]
+    cmd = ["sox", "-R", "-m"]
     for p, _, vol in parts:
         cmd += ["-v", str(vol), p]
     run(cmd + ["-b", "16", out])

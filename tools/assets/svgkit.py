@@ -62,16 +62,20 @@ def radial(gid, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
             f"{_stops(stops)}</radialGradient>")
 
 
+def _filter_head(fid, m):
+    # filters work in sRGB: librsvg's default linearRGB loses the dark shades to 8-bit bands
+    return (f'<filter id="{fid}" color-interpolation-filters="sRGB" x="-{m}" y="-{m}" '
+            f'width="{1 + 2 * m}" height="{1 + 2 * m}">')
+
+
 def blur(fid, std, margin=0.5):
-    m = margin
-    return (f'<filter id="{fid}" x="-{m}" y="-{m}" width="{1 + 2 * m}" height="{1 + 2 * m}">'
+    return (_filter_head(fid, margin) +
             f'<feGaussianBlur stdDeviation="{std}"/></filter>')
 
 
 def glow(fid, std, color, opacity=1.0, margin=0.6):
     """The shape itself over a blurred copy of it in `color`: the soft glow of lit things."""
-    m = margin
-    return (f'<filter id="{fid}" x="-{m}" y="-{m}" width="{1 + 2 * m}" height="{1 + 2 * m}">'
+    return (_filter_head(fid, margin) +
             f'<feGaussianBlur in="SourceAlpha" stdDeviation="{std}" result="b"/>'
             f'<feFlood flood-color="{color}" flood-opacity="{opacity}"/>'
             f'<feComposite in2="b" operator="in" result="g"/>'
@@ -81,8 +85,7 @@ def glow(fid, std, color, opacity=1.0, margin=0.6):
 
 def shadow(fid, dy=3, std=3, opacity=0.45, margin=0.3):
     """A soft drop shadow under the shape, for buttons and panels."""
-    m = margin
-    return (f'<filter id="{fid}" x="-{m}" y="-{m}" width="{1 + 2 * m}" height="{1 + 2 * m}">'
+    return (_filter_head(fid, margin) +
             f'<feGaussianBlur in="SourceAlpha" stdDeviation="{std}"/>'
             f'<feOffset dy="{dy}" result="o"/>'
             f'<feFlood flood-color="#000" flood-opacity="{opacity}"/>'
