@@ -1,20 +1,107 @@
+// The coin overlay: a gift box wobbles open, a coin with the amount pops out, then the thanks.
 #include "ui/UIEffect_GiftAd.h"
 
+#include <string>
+
+#include "core/GameManager.h"
+#include "engine/Action.h"
+#include "engine/App.h"
+#include "ui/UIEffect_PopIn.h"
+#include "ui/UIManager.h"
+
+using namespace eng;
+
+namespace {
+
+const char* text(int n) {
+    GameManager* gm = GameManager::_sm_SharedGameManager;
+    return gm ? gm->getText_at_Index(n) : "";
+}
+
+void click() {
+    if (GameManager* gm = GameManager::_sm_SharedGameManager) gm->playEffect("Sound/Button.wav");
+}
+
+template <class T>
+T* placed(Node* parent, Ptr<T> node, Vec2 at, int z) {
+    node->setPosition(at);
+    return parent->add(std::move(node), z);
+}
+
+}  // namespace
+
 void UIEffect_GiftAd::initUI() {
+    const App& app = App::instance();
+    const Vec2 o = app.visibleOrigin();
+    const Size v = app.visibleSize();
+    const float cx = o.x + v.width / 2, cy = o.y + v.height / 2;
+
+    auto backdrop = Sprite::create("black_back_small.png");
+    backdrop->setScale(14);
+    Backdrop = placed(this, backdrop, {cx, cy}, 1);
+    auto message = Label::createWithTTF(text(88), "fonts/Poppins-Regular.ttf", 30, {},
+                                        HAlign::Center, VAlign::Center);
+    message->setTextColor({255, 255, 255, 255});
+    MessageLabel = placed(this, message, {cx, cy - 120}, 10);
+
+    auto ok = MenuItemImage::create("ui/btn_ok0001.png", "ui/btn_ok0002.png",
+                                    [this](Node* sender) { menuCloseCallback_Ok(sender); });
+    ok->setPosition(cx, o.y + 163);
+    OkButton = ok.get();
+    add(Menu::createWithItem(ok), 2);
+
+    Light = placed(this, Sprite::create("ui/eff_rotatelt0001.png"), {cx, cy + 170}, 11);
+    GiftBox = placed(this, Sprite::create("ui/giftbox_big.png"), {cx, cy + 170}, 12);
+    Coin = placed(this, Sprite::create("ui/coin_big_event.png"), {cx, cy + 170}, 13);
+    auto amount = Label::createWithTTF("5", "fonts/Poppins-Medium.ttf", 22);
+    amount->setTextColor({255, 255, 255, 255});
+    amount->enableOutline({0, 0, 0, 85}, 0);
+    amount->enableShadow({0, 0, 0, 85}, {2, -2}, 0);
+    AmountLabel = placed(Coin, amount, {97, 93}, 1);
+    ThanksPicture = placed(this, Sprite::create("ui/text_thanks.png"), {cx, cy - 40}, 14);
     setVisible(false);
 }
-bool UIEffect_GiftAd::UITouchBegan(eng::Touch* touch) {
+
+bool UIEffect_GiftAd::UITouchBegan(Touch* touch) {
     (void)touch;
-    return isVisible();
+    return Backdrop && Backdrop->isVisible();
 }
-void UIEffect_GiftAd::UITouchEnded(eng::Touch* touch) {
+
+// A touch never closes the overlay; only its button does.
+void UIEffect_GiftAd::UITouchEnded(Touch* touch) {
     (void)touch;
+    click();
 }
+
+// 20 coins are the sign-in bonus, any other amount a video's reward.
 void UIEffect_GiftAd::UIShow(int amount) {
-    (void)amount;
+    using namespace act;
     setVisible(true);
+    Light->setOpacity(0);
+    Light->setRotation(0);
+    Light->setScale(0.5f);
+    AmountLabel->setOpacity(0);
+    MessageLabel->setString(text(amount == 20 ? 52 : 88));
+    AmountLabel->setString(std::to_string(amount));
+
+    GiftBox->runAction(overlay::wobble(GiftBox));
+    Coin->runAction(overlay::popIn(Coin, 1.1f));
+    AmountLabel->runAction(seq(delay(1.1f), fadeIn(0.3f)));
+    Light->stopAllActions();
+    Light->runAction(seq(delay(0.5f), spawn(scaleTo(0.3f, 1.0f), fadeIn(0.3f))));
+    // Straight turns: the light comes back to 0 at once after each full turn.
+    Light->runAction(
+        seq(delay(0.1f), forever(seq(rotateTo(30, 180), rotateTo(30, 360),
+                                     call([light = Light] { light->setRotation(0); })))));
+    ThanksPicture->runAction(overlay::popIn(ThanksPicture, 1.4f));
+    MessageLabel->runAction(overlay::popIn(MessageLabel, 1.5f));
+    OkButton->runAction(overlay::popIn(OkButton, 1.6f));
 }
-void UIEffect_GiftAd::menuCloseCallback_Ok(eng::Node* sender) {
+
+void UIEffect_GiftAd::menuCloseCallback_Ok(Node* sender) {
     (void)sender;
+    UIManager* ui = UIManager::_sm_SharedUIManager;
+    if (!ui || !ui->getInputReady()) return;
+    click();
     setVisible(false);
 }
