@@ -41,7 +41,8 @@ eng::ActionPtr busyAction(int i) {
 
 // 40 groups of 50 nodes: a group node, 45 sprites (every fifth holding a small sprite of its
 // own) and 4 labels; every fourth node runs an action.
-eng::Ptr<eng::Scene> busyScene() {
+// With `lifted`, a quarter of the groups lie on drawing level 200, as a scroll list does.
+eng::Ptr<eng::Scene> busyScene(bool lifted) {
     auto scene = eng::Scene::create();
     int nodes = 0, actions = 0;
     auto count = [&](eng::Node* n) {
@@ -53,6 +54,7 @@ eng::Ptr<eng::Scene> busyScene() {
     for (int g = 0; g < 40; ++g) {
         auto group = scene->add(eng::Node::create(), g % 3);
         group->setPosition(static_cast<float>(g % 5) * 96, static_cast<float>(g / 5) * 100);
+        if (lifted && g % 4 == 0) group->setGlobalZOrder(200);
         count(group);
         for (int i = 0; i < 36; ++i) {
             auto s = group->add(eng::Sprite::create("tile.png"), i % 4 - 1);
@@ -85,7 +87,7 @@ void BM_EngineFrame(benchmark::State& state) {
     app.reset();
     eng::setLogEnabled(false);
     app.assets().setRoot(dir.string());
-    app.runScene(busyScene());
+    app.runScene(busyScene(state.range(0) != 0));
     for (int i = 0; i < 10; ++i) app.step(eng::App::kFrame);  // lists grow to their size
     for (auto _ : state) {
         app.step(eng::App::kFrame);
@@ -95,6 +97,12 @@ void BM_EngineFrame(benchmark::State& state) {
     app.reset();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+// Argument 0: one drawing level; 1: two levels, so the list is regrouped every frame.
+BENCHMARK(BM_EngineFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace
