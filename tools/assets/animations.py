@@ -50,9 +50,10 @@ def frame(k, count, travel, width, height, x0, x1, y, seed):
                  f'fill="url(#{g})"/>')
         tail = max(x0, head - 70)
         for i in range(2):
-            amp = 7 if i == 0 else 11
+            amp = 8 if i == 0 else 13
+            colour = "#FFFFFF" if i == 0 else S.YELLOW_LIGHT
             body += (f'<polyline points="{jagged(rnd, tail, head, y, amp)}" fill="none" '
-                     f'stroke="{"#FFFFFF" if i == 0 else S.YELLOW_LIGHT}" stroke-width="{2 - i * 0.6}" '
+                     f'stroke="{colour}" stroke-width="{2.4 - i * 0.8}" '
                      f'stroke-linejoin="round" filter="url(#{f_glow})" '
                      f'opacity="{0.95 - i * 0.3}"/>')
         for _ in range(3):  # short forks off the head
@@ -62,8 +63,8 @@ def frame(k, count, travel, width, height, x0, x1, y, seed):
             body += (f'<polyline points="{head:.1f},{y} {(head + fx) / 2 + rnd.uniform(-4, 4):.1f},'
                      f'{(y + fy) / 2:.1f} {fx:.1f},{fy:.1f}" fill="none" stroke="#FFF6D0" '
                      f'stroke-width="1.2" filter="url(#{f_glow})"/>')
-        body += circle(head, y, 16, "#FFE27A", f'filter="url(#{f_soft})" opacity="0.9"')
-        body += circle(head, y, 5, "#FFFFFF", f'filter="url(#{f_glow})"')
+        body += circle(head, y, 20, "#FFE27A", f'filter="url(#{f_soft})" opacity="0.9"')
+        body += circle(head, y, 6, "#FFFFFF", f'filter="url(#{f_glow})"')
         for _ in range(5):  # sparks thrown behind the head
             sx = head - rnd.uniform(0, 60)
             sy = y + rnd.uniform(-16, 16)

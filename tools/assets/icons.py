@@ -125,7 +125,8 @@ def bell(fill):
 
 
 def trophy(fill, hole="none"):
-    return (f'<path d="M26 10 L74 10 L74 36 C74 52 63 62 50 62 C37 62 26 52 26 36 Z" fill="{fill}"/>'
+    return (f'<path d="M26 10 L74 10 L74 36 C74 52 63 62 50 62 C37 62 26 52 26 36 Z" '
+            f'fill="{fill}"/>'
             f'<path d="M26 18 L12 18 C12 34 18 42 29 44 M74 18 L88 18 C88 34 82 42 71 44" '
             f'fill="none" stroke="{fill}" stroke-width="7" stroke-linecap="round" '
             f'stroke-linejoin="round"/>'
@@ -162,7 +163,9 @@ def play(fill):
 def crown(fill, gems="none"):
     return (f'<path d="M10 30 L30 52 L50 18 L70 52 L90 30 L82 80 L18 80 Z" fill="{fill}" '
             f'stroke="{fill}" stroke-width="6" stroke-linejoin="round"/>'
-            f'<circle cx="10" cy="28" r="7" fill="{fill}"/><circle cx="50" cy="14" r="7" fill="{fill}"/>'
+            f'<circle cx="10" cy="28" r="7" fill="{fill}"/>'
+            f'<circle cx="50" cy="14" r="7" fill="{fill}"/>'
             f'<circle cx="90" cy="28" r="7" fill="{fill}"/>'
-            f'<circle cx="34" cy="66" r="5" fill="{gems}"/><circle cx="50" cy="66" r="5" fill="{gems}"/>'
+            f'<circle cx="34" cy="66" r="5" fill="{gems}"/>'
+            f'<circle cx="50" cy="66" r="5" fill="{gems}"/>'
             f'<circle cx="66" cy="66" r="5" fill="{gems}"/>')

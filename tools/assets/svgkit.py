@@ -109,11 +109,17 @@ def text(x, y, s, size, fill=WHITE, family=MEDIUM, anchor="middle", bold=0.0,
 
 
 def rrect(x, y, w, h, r, fill, extra=""):
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" ry="{r}" fill="{fill}" {extra}/>'
+    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" ry="{r}" fill="{fill}" '
+            f'{extra}/>')
 
 
 def circle(cx, cy, r, fill, extra=""):
     return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" {extra}/>'
+
+
+def filtered(fid, body):
+    """`body` drawn through filter `fid`."""
+    return f'<g filter="url(#{fid})">{body}</g>'
 
 
 def group(body, extra=""):

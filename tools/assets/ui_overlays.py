@@ -43,7 +43,8 @@ def coin(size, bolt=True):
         g_mid = uid()
         d += radial(g_mid, [(0, "#B85E0C"), (0.75, "#D27A12"), (1, "#E8941E")], r=0.5)
         b += ticks + circle(c, c, r * 0.6, f"url(#{g_mid})") + circle(
-            c, c, r * 0.6, "none", f'stroke="#FFE27A" stroke-opacity="0.7" stroke-width="{size * 0.015}"')
+            c, c, r * 0.6, "none",
+            f'stroke="#FFE27A" stroke-opacity="0.7" stroke-width="{size * 0.015}"')
     b += (f'<path d="M{c - r * 0.72} {c - r * 0.25} A{r * 0.76} {r * 0.76} 0 0 1 {c + r * 0.5} '
           f'{c - r * 0.62}" fill="none" stroke="url(#{g_shine})" '
           f'stroke-width="{size * 0.05}" stroke-linecap="round"/>')
@@ -57,7 +58,7 @@ def gold_star(size, glow_it=True):
          + (glow(f, size * 0.06, S.YELLOW, 0.8) if glow_it
             else S.shadow(f, dy=size * 0.03, std=size * 0.03)))
     inner = size * 0.8
-    b = (f'<g filter="url(#{f})">{place(icons.star("url(#" + g + ")"), size / 2, size / 2, inner)}</g>'
+    b = (S.filtered(f, place(icons.star(f"url(#{g})"), size / 2, size / 2, inner))
          + place(f'<polygon points="{icons.star_points(50, 40, 26, 11)}" fill="url(#{g_hi})"/>',
                  size / 2, size / 2, inner))
     return doc(size, size, b, d)
@@ -128,7 +129,8 @@ def trophy_big():
 def lightning(size):
     g, f = uid(), uid()
     d = linear(g, [(0, "#FFFFFF"), (0.45, "#FFF1A0"), (1, S.YELLOW)]) + glow(f, 5, "#FFE066", 0.9)
-    return doc(size, size, f'<g filter="url(#{f})">{place(icons.bolt("url(#" + g + ")"), size / 2, size / 2, size * 0.78)}</g>', d)
+    bolt = place(icons.bolt(f"url(#{g})"), size / 2, size / 2, size * 0.78)
+    return doc(size, size, S.filtered(f, bolt), d)
 
 
 def rays():
@@ -178,7 +180,7 @@ def text_trophy():
     f = uid()
     g = uid()
     d = linear(g, [(0, "#FFF09A"), (1, "#F5A020")]) + glow(f, 2, "#FFB020", 0.5)
-    b = (f'<g filter="url(#{f})">{place(icons.trophy("url(#" + g + ")", "#7A4A08"), 64, 30, 40)}</g>'
+    b = (S.filtered(f, place(icons.trophy(f"url(#{g})", "#7A4A08"), 64, 30, 40))
          + text(92, 40, "COMPLETE", 28, "#FFE27A", S.MEDIUM, anchor="start", spacing=1))
     return doc(260, 60, b, d)
 
@@ -201,7 +203,8 @@ def logo(width, height, size):
         size -= 1
     x0 = (width - total) / 2
     base = height * 0.8
-    parts = (text(x0, base, left, size, "#1A0E3A", S.MEDIUM, "start", stroke_out, spacing=size * 0.02)
+    parts = (text(x0, base, left, size, "#1A0E3A", S.MEDIUM, "start", stroke_out,
+                  spacing=size * 0.02)
              + text(x0 + wl + gap * 2 + o, base, right, size, "#1A0E3A", S.MEDIUM, "start",
                     stroke_out))
     fills = (text(x0, base, left, size, f"url(#{g_txt})", S.MEDIUM, "start", size * 0.03,
@@ -212,7 +215,8 @@ def logo(width, height, size):
     bulb = (circle(bx, by, o / 2 + size * 0.08, "#1A0E3A")
             + f'<g filter="url(#{f_bulb})">{circle(bx, by, o / 2, "url(#" + g_bulb + ")")}</g>'
             + place(icons.bolt("#C86A0A"), bx, by, o * 0.7))
-    tag = text(width / 2, height * 0.26, "· WIRE  THE  LIGHTS ·", size * 0.21, "#BFD0FF", S.MEDIUM,
+    tag = text(width / 2, height * 0.26, "· WIRE  THE  LIGHTS ·", size * 0.21, "#BFD0FF",
+               S.MEDIUM,
                spacing=size * 0.04)
     body = f'<g filter="url(#{f_glow})">{parts}</g>{fills}{bulb}{tag}'
     return doc(width, height, body, d)
@@ -227,7 +231,7 @@ def title_spark_glow():
 def mail_icon():
     g, f = uid(), uid()
     d = linear(g, [(0, "#FFFFFF"), (1, "#D8E0F5")]) + S.shadow(f, dy=3, std=3)
-    b = (f'<g filter="url(#{f})">{place(icons.envelope("url(#" + g + ")", "#6C7BB0"), 60, 50, 100)}</g>'
+    b = (S.filtered(f, place(icons.envelope(f"url(#{g})", "#6C7BB0"), 60, 50, 100))
          + circle(92, 28, 15, S.RED) + text(92, 34, "1", 17, WHITE, S.MEDIUM))
     return doc(120, 100, b, d)
 
@@ -267,8 +271,9 @@ def make(batch):
               64, 64)
     batch.add(white_icon(icons.gear(WHITE, "#3A4A86"), 50, 64), "ui/icon_title_option0001.png",
               64, 64)
-    batch.add(white_icon(icons.lock("#E4E8F2", None, "#3A4260"), 38, 44), "ui/mark_lock_a.png", 44, 44)
-    batch.add(white_icon(icons.lock("#E4E8F2", None, "#3A4260"), 28, 32), "ui/mark_lock_b.png", 32, 32)
+    lock = icons.lock("#E4E8F2", None, "#3A4260")
+    batch.add(white_icon(lock, 38, 44), "ui/mark_lock_a.png", 44, 44)
+    batch.add(white_icon(lock, 28, 32), "ui/mark_lock_b.png", 32, 32)
     g = uid()
     batch.add(doc(60, 48, place(icons.crown(f"url(#{g})", "#C2185B"), 30, 24, 46),
                   linear(g, [(0, "#FFF09A"), (1, "#F5A020")])), "ui/icon_crown_a0001.png", 60, 48)

@@ -5,7 +5,6 @@ The caption picture holds five rows of 480 x 100, one for each teaching stage of
 
 import re
 
-import icons
 import svgkit as S
 from common import text_width
 from svgkit import doc, glow, linear, place, uid
@@ -59,7 +58,8 @@ def captions():
         for i, line in enumerate(lines):
             baseline = top + ROW_H / 2 + (i - 0.5) * size * 1.3 + size * 0.36
             body += (f'<text x="{ROW_W / 2}" y="{baseline:.1f}" font-family="{S.REGULAR}" '
-                     f'font-size="{size}" text-anchor="middle" xml:space="preserve">{spans(line)}</text>')
+                     f'font-size="{size}" text-anchor="middle" xml:space="preserve">'
+                     f"{spans(line)}</text>")
     return doc(ROW_W, ROW_H * len(CAPTIONS), body, defs)
 
 
