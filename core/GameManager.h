@@ -3,6 +3,7 @@
 // and the language table; routes touches between windows and board, handles the back key, fits
 // the game to the screen and replaces the board at every start, restart and advance of a stage.
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ class AdMobMyListener;
 class UAListener;
 
 class GameManager : public eng::Layer {
-public:
+  public:
     GameManager();
     ~GameManager() override;
 
@@ -87,6 +88,9 @@ public:
 
     // Video rewards and reminders.
     void get_AD_Reward_Type(int type);
+    // A rewarded video's reward as every source grants it; without credit only the save, the
+    // overlay and the HUD's redraw happen.
+    void Give_VideoReward(bool credit = true);
     void fnNotificationSetting();
     void fnLocalNotificationSettingJNI(const std::string& title, const std::string& message,
                                        const std::string& id, const std::string& time);
@@ -97,9 +101,14 @@ public:
 
     static GameManager* _sm_SharedGameManager;
 
-private:
+    // The reminder ids, in the order they are scheduled.
+    static const std::vector<int>& reminderIds();
+
+  private:
     void fitToScreen(bool second);
-    void replaceBoard(bool keepColour);
+    // Removes the old board (if any) and puts a new one initialised for NowLevel in its place.
+    void replaceBoard(bool isReset);
+    void deliverPlatformAnswers();
 
     eng::Sprite* BackgroundPicture = nullptr;
     CLightMap* LightMap = nullptr;
@@ -117,7 +126,8 @@ private:
     bool bIsNowPackageClear = false;
     unsigned int StartTime = 0;
 
-    PlayBoxListener* playBoxListener_ = nullptr;
-    AdMobMyListener* adMobListener_ = nullptr;
-    UAListener* uaListener_ = nullptr;
+    // Owned; registered with their plug-ins until the game manager goes.
+    std::unique_ptr<PlayBoxListener> playBoxListener_;
+    std::unique_ptr<AdMobMyListener> adMobListener_;
+    std::unique_ptr<UAListener> uaListener_;
 };

@@ -5,12 +5,12 @@
 class GameManager;
 
 class HelloWorld : public eng::Scene {
-public:
+  public:
     // Makes and initialises the scene; nullptr when initialisation fails.
     static eng::Ptr<HelloWorld> createScene();
     bool init();
     GameManager* getGameManager() const { return gameManager_; }
 
-private:
+  private:
     GameManager* gameManager_ = nullptr;  // owned by the scene graph
 };

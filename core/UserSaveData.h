@@ -3,7 +3,7 @@
 // the progress record; the stage and package are stored separately as the resume point.
 
 class UserSaveData {
-public:
+  public:
     static UserSaveData* getInstance();
     // Back to the defaults (tests start every game from here).
     void reset() { *this = UserSaveData(); }

@@ -10,7 +10,7 @@ enum GAME_ANALYTICS_PROGRESSION_STATUS {
 };
 
 class GameAnalytics {
-public:
+  public:
     static GameAnalytics* getInstance();
     // Sent only for flow type 1 or 2 and non-empty currency, item type and item id.
     void fnGameAnalyticsResourceEventJNI(int flowType, const std::string& currency, int amount,

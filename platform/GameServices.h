@@ -12,7 +12,7 @@ struct SavedGame {
 };
 
 class GameServicesListener {
-public:
+  public:
     virtual ~GameServicesListener() = default;
     virtual void onConnectionStatusChanged(int status) = 0;  // 1000: connected
     virtual void onLoadGameData(const SavedGame* game, const std::string& error) = 0;
@@ -24,7 +24,7 @@ public:
 };
 
 class GameServicesBackend {
-public:
+  public:
     virtual ~GameServicesBackend() = default;
     virtual void init() = 0;
     virtual void signin() = 0;
@@ -39,7 +39,7 @@ public:
 };
 
 class GameServicesPlugin {
-public:
+  public:
     static void setBackend(GameServicesBackend* backend);  // not owned
     static GameServicesBackend* backend();
     static void setListener(GameServicesListener* listener);

@@ -11,14 +11,26 @@ namespace host {
 
 using Arg = std::variant<int, std::string>;
 
+// One static method of the host: its name and its signature in the platform's notation.
+struct Method {
+    const char* name;
+    const char* signature;
+};
+
+// Every method the game calls, with the signature it is looked up by.
+const std::vector<Method>& methodTable();
+
 // What stands behind the bridge: the desktop stand-in, a recording fake in tests.
 class HostActivity {
-public:
+  public:
     virtual ~HostActivity() = default;
     // Whether the method with that name and signature exists.
     virtual bool lookup(const std::string& method, const std::string& signature) const = 0;
     virtual void call(const std::string& method, const std::string& signature,
                       const std::vector<Arg>& args) = 0;
+    // Runs on the game thread once a frame, before the queued callbacks are delivered, so a host
+    // can answer a call on a later frame.
+    virtual void poll() {}
 };
 
 void setActivity(HostActivity* activity);  // not owned
@@ -28,11 +40,26 @@ HostActivity* activity();
 bool callStaticVoid(const std::string& method, const std::string& signature,
                     const std::vector<Arg>& args = {});
 
+// The methods of the table, one call each; false when the lookup failed.
+bool getAdId();
+bool SendMail(const std::string& subject, const std::string& body);
+bool GoReview();
+bool KillApp();
+bool fnNotification(const std::string& title, const std::string& message, const std::string& id,
+                    const std::string& time);
+bool fnNotificationCancel(const std::string& id);
+bool fnGameAnalyticsResourceEventJNI(int flowType, const std::string& currency, int amount,
+                                     const std::string& itemType, const std::string& itemId);
+bool fnGameAnalyticsProgressionEventJNI(int status, const std::string& name1,
+                                        const std::string& name2, const std::string& name3);
+
 // Native callbacks, as the host delivers them (from any thread): queued for the game thread.
 void AppActivity_ReciveAdId(const std::string& first, const std::string& second);
 void AppActivity_ReciveAdIdforFirebase(const std::string& first, const std::string& second);
 void AppActivity_RewardTypeCall(int type);
 // Runs the queued callbacks; the game manager calls it every frame on the game thread.
 void deliverCallbacks();
+// Forgets callbacks not yet delivered (a new game in the same process starts clean).
+void clearCallbacks();
 
 }  // namespace host

@@ -2,6 +2,9 @@
 // The screen manager: builds every window once, knows which lies above which, routes touches and
 // the back key among them, plays the screen-change transition and keeps the input-ready flag that
 // blocks buttons and the back key while a transition or another opening runs.
+#include <string>
+#include <vector>
+
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -20,7 +23,7 @@ class UIPopup_Google;
 class UIPopup_GoogleSignIn;
 
 class UIManager : public eng::Layer {
-public:
+  public:
     UIManager();
     ~UIManager() override;
 
@@ -55,7 +58,9 @@ public:
     virtual void setUIPopup_Option(UIPopup_Option* w) { UIPopup_OptionWnd = w; }
     virtual UIPopup_Google* getUIPopup_Google() const { return UIPopup_GoogleWnd; }
     virtual void setUIPopup_Google(UIPopup_Google* w) { UIPopup_GoogleWnd = w; }
-    virtual UIPopup_GoogleSignIn* getUIPopup_GoogleSignIn() const { return UIPopup_GoogleSignInWnd; }
+    virtual UIPopup_GoogleSignIn* getUIPopup_GoogleSignIn() const {
+        return UIPopup_GoogleSignInWnd;
+    }
     virtual void setUIPopup_GoogleSignIn(UIPopup_GoogleSignIn* w) { UIPopup_GoogleSignInWnd = w; }
 
     // The input-ready flag.
@@ -86,9 +91,24 @@ public:
     void setShow_Popup_GoogleSignIn(bool show);
     void Refrech_Coins_UI();
 
+    // The class names of the visible windows, in drawing order (for tests and the script dump).
+    std::vector<std::string> visibleWindowNames() const;
+    // The class name of one of the manager's windows; "" for anything else.
+    const char* windowClassName(const eng::Node* child) const;
+    eng::Sprite* getTransitionImage() const { return TransitionImage; }
+    eng::Sprite* getBlackoutImage() const { return BlackoutImage; }
+
     static UIManager* _sm_SharedUIManager;
 
-private:
+  private:
+    bool isTransitionImage(const eng::Node* child) const;
+    // Children the touch walks skip: hidden ones, the HUD and the two transition images.
+    bool skippedByTouchWalk(const eng::Node* child) const;
+    // The back key's rules for the first visible child that decides; nullopt: no decision.
+    int backKeyDecision(eng::Node* child);
+    template <class W>
+    W* createWindow(W*& slot, int z);
+
     eng::Sprite* TransitionImage = nullptr;
     eng::Sprite* BlackoutImage = nullptr;
     UIMainHud* UIMainHudWnd = nullptr;

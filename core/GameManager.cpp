@@ -1,0 +1,144 @@
+// The game manager's start: construction, initGameManager's steps in order, the screen fittings
+// and the background colour. Touches and keys are in GameManagerInput.cpp, stage starts in
+// GameManagerStage.cpp, the progress store in GameManagerProgress.cpp and GameManagerQueries.cpp,
+// texts in GameManagerTexts.cpp, rewards and reminders in their own files.
+#include "core/GameManager.h"
+
+#include <array>
+
+#include "board/CLightMap.h"
+#include "core/ProgressRecord.h"
+#include "core/ScreenFit.h"
+#include "core/UserSaveData.h"
+#include "engine/App.h"
+#include "platform/AdMobMyListener.h"
+#include "platform/AdPlugins.h"
+#include "platform/GameServices.h"
+#include "platform/HostBridge.h"
+#include "platform/PlayBoxListener.h"
+#include "platform/UAListener.h"
+#include "ui/UIManager.h"
+
+GameManager* GameManager::_sm_SharedGameManager = nullptr;
+
+namespace {
+constexpr int kUIManagerZ = 1000;
+constexpr int kBackgroundZ = 0;
+const std::array<const char*, 5> kBackgrounds = {"ui/bg_color_blue.png", "ui/bg_color_brown.png",
+                                                 "ui/bg_color_green.png", "ui/bg_color_pupple.png",
+                                                 "ui/bg_color_red.png"};
+}  // namespace
+
+GameManager::GameManager() {
+    if (!_sm_SharedGameManager) _sm_SharedGameManager = this;
+    eng::Settings& settings = eng::App::instance().settings();
+    IsShowReview = settings.getBool("IsShowReview");
+    PushOff = settings.getBool("IsPushOff");
+    fnNotificationSetting();
+}
+
+GameManager::~GameManager() {
+    // The plug-ins must not call listeners that go with this object.
+    if (playBoxListener_ && GameServicesPlugin::listener() == playBoxListener_.get())
+        GameServicesPlugin::setListener(nullptr);
+    if (adMobListener_ && AdMobPlugin::listener() == adMobListener_.get())
+        AdMobPlugin::setListener(nullptr);
+    if (uaListener_ && UnityAdsPlugin::listener() == uaListener_.get())
+        UnityAdsPlugin::setListener(nullptr);
+    if (_sm_SharedGameManager == this) _sm_SharedGameManager = nullptr;
+}
+
+void GameManager::initGameManager() {
+    eng::App& app = eng::App::instance();
+
+    auto touch = std::make_shared<eng::TouchListener>();
+    touch->onBegan = [this](eng::Touch* t) { return onTouchBegan(t); };
+    touch->onMoved = [this](eng::Touch* t) { onTouchMoved(t); };
+    touch->onEnded = [this](eng::Touch* t) { onTouchEnded(t); };
+    touch->onCancelled = [this](eng::Touch* t) { onTouchCancelled(t); };
+    touch->swallow = false;
+    addTouchListener(touch);
+
+    app.audio().preload("Sound/Button.wav");
+    app.audio().preload("Sound/Bulb.wav");
+    app.audio().preload("Sound/407258__star.wav");
+
+    fitToScreen(false);
+
+    playBoxListener_ = std::make_unique<PlayBoxListener>();
+    playBoxListener_->init();
+    adMobListener_ = std::make_unique<AdMobMyListener>();
+    AdMobPlugin::setListener(adMobListener_.get());
+    AdMobPlugin::init();
+    uaListener_ = std::make_unique<UAListener>();
+    UnityAdsPlugin::setListener(uaListener_.get());
+    UnityAdsPlugin::init();
+
+    LanguageFile = "Language_en.csv";
+    CSV_ReadScriptInfo(LanguageFile.c_str());
+
+    progress::resetRecords(StageRecordsList);
+
+    // A signed-in player's progress comes from the cloud saved game once connected.
+    if (!GameServicesPlugin::isSignedIn()) Read_UserData();
+
+    NowLevel = UserSaveData::getInstance()->StageIndex;
+
+    if (!LightMap) LightMap = add(std::make_shared<CLightMap>());
+    if (!UIManagerLayer) {
+        UIManagerLayer = add(std::make_shared<UIManager>(), kUIManagerZ);
+        UIManagerLayer->initUIManager();
+    }
+
+    SoundOff = app.settings().getBool("IsSoundOff");
+
+    auto keys = std::make_shared<eng::KeyListener>();
+    keys->onReleased = [this](eng::KeyCode k) { onKeyReleased(k); };
+    addKeyListener(keys);
+
+    // Host callbacks and plug-in answers reach the game here, on the game thread.
+    schedule([this](float) { deliverPlatformAnswers(); }, "platform answers");
+}
+
+void GameManager::deliverPlatformAnswers() {
+    host::deliverCallbacks();
+    GameServicesPlugin::poll();
+}
+
+void GameManager::fitToScreen(bool second) {
+    ScreenFit fit = computeScreenFit(eng::App::instance().visibleSize());
+    if (!second) {
+        if (fit.scaled) {
+            setScale(fit.scale);
+            setPosition(getPosition() + fit.firstPosition());
+        }
+        return;
+    }
+    if (fit.scaled) {
+        setScale(fit.scale);
+        setPosition(fit.firstPosition());
+    }
+    setPositionY(getPositionY() - fit.lowering());
+}
+
+void GameManager::set_RePosition() {
+    fitToScreen(true);
+}
+
+void GameManager::Change_BackGround_Image(bool newColour) {
+    eng::App& app = eng::App::instance();
+    if (newColour) BackGroundIndex = app.random().nextInt(0, 4);
+    if (BackgroundPicture) {
+        removeChild(BackgroundPicture);
+        BackgroundPicture = nullptr;
+    }
+    const char* file = BackGroundIndex >= 0 && BackGroundIndex < 5
+                           ? kBackgrounds[static_cast<size_t>(BackGroundIndex)]
+                           : kBackgrounds[0];
+    auto picture = eng::Sprite::create(file);
+    eng::Vec2 centre =
+        app.visibleOrigin() + eng::Vec2(app.visibleSize().width / 2, app.visibleSize().height / 2);
+    picture->setPosition(centre);
+    picture->setScale(2 - getScale());
+    BackgroundPicture = add(std::move(picture), kBackgroundZ);
+}

@@ -1,0 +1,60 @@
+// Stage progression: recording a clear and the queries behind locks, stars and counts. Whether a
+// stage or package is open always follows from the stars; it is stored nowhere.
+#include "core/GameManager.h"
+#include "core/UserSaveData.h"
+#include "platform/GameServices.h"
+
+namespace {
+const StageRecord* recordOf(const StageRecords& records, int package, int n) {
+    if (package < 1 || package > kPackageCount || n < 1 || n > kStagesPerPackage) return nullptr;
+    const auto& list = records[static_cast<size_t>(package - 1)];
+    if (static_cast<int>(list.size()) < n) return nullptr;
+    return &list[static_cast<size_t>(n - 1)];
+}
+}  // namespace
+
+void GameManager::Save_MapClearData(int stars, int score) {
+    const int p = UserSaveData::getInstance()->PackageIndex;
+    const int s = NowLevel;
+    if (p > kPackageCount || s > kStagesPerPackage || p < 1 || s < 1) return;
+    auto& list = StageRecordsList[static_cast<size_t>(p - 1)];
+    if (static_cast<int>(list.size()) < s) return;
+    StageRecord& r = list[static_cast<size_t>(s - 1)];
+    if (r.Stars == 0 && stars > 0) {
+        if (s == kStagesPerPackage) {
+            bIsNowPackageClear = true;
+        } else if (p == 1 && GameServicesPlugin::isSignedIn()) {
+            if (s == 10) GameServicesPlugin::unlockAchievement("Congrats");
+            if (s == 3) GameServicesPlugin::unlockAchievement("First step");
+        }
+    }
+    // A replay with a lower or equal score never lowers the stars within a run.
+    if (r.BestScore < score) r = StageRecord{s, stars, score};
+    Save_UserData();
+}
+
+bool GameManager::getIsOpened_MapIndex(int package, int n) const {
+    if (package > kPackageCount || n > kStagesPerPackage) return false;
+    if (n <= 0) return true;
+    const StageRecord* r = recordOf(StageRecordsList, package, n);
+    return r && r->Stars != 0;
+}
+
+bool GameManager::getIsOpened_MapIndex(int package) const {
+    if (package > kPackageCount) return false;
+    if (package <= 1) return package == 1;
+    return getClearMapCount_MapSubIndex(package - 1) > kStagesPerPackage - 1;
+}
+
+int GameManager::getStarCount_MapIndex(int package, int n) const {
+    const StageRecord* r = recordOf(StageRecordsList, package, n);
+    return r ? r->Stars : 0;
+}
+
+int GameManager::getClearMapCount_MapSubIndex(int package) const {
+    if (package < 1 || package > kPackageCount) return 0;
+    int count = 0;
+    for (const StageRecord& r : StageRecordsList[static_cast<size_t>(package - 1)])
+        if (r.Stars != 0) ++count;
+    return count;
+}

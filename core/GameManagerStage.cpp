@@ -1,0 +1,93 @@
+// Starting, restarting and advancing a stage: each replaces the board by a new one.
+#include "board/CLightMap.h"
+#include "core/GameManager.h"
+#include "core/UserSaveData.h"
+#include "engine/Action.h"
+#include "ui/UIManager.h"
+#include "ui/UISelectMap.h"
+
+void GameManager::replaceBoard(bool isReset) {
+    if (LightMap) {
+        LightMap->RemoveMap();
+        removeChild(LightMap);  // destroyed with its last owner, the layer
+        LightMap = nullptr;
+    }
+    auto board = std::make_shared<CLightMap>();
+    // A restarted board keeps the stage's colour.
+    if (!isReset) board->setIsReset(false);
+    board->initLightMap(NowLevel);
+    LightMap = add(std::move(board));
+}
+
+void GameManager::ResetGame_SelectStage(int stage) {
+    if (!LightMap) return;
+    UserSaveData* save = UserSaveData::getInstance();
+    if (UIManagerLayer) {
+        UIManagerLayer->PlayBackCutAction();
+        UIManagerLayer->setShowMainWnd(true);
+    }
+    NowLevel = stage;
+    save->MoveCount = 0;
+    LightMap->RemoveMap();
+    removeChild(LightMap);
+    LightMap = nullptr;
+    save->StageIndex = NowLevel;
+    auto board = std::make_shared<CLightMap>();
+    board->initLightMap(NowLevel);
+    LightMap = add(std::move(board));
+    save->MoveCount = 0;
+}
+
+void GameManager::ResetGame() {
+    UserSaveData* save = UserSaveData::getInstance();
+    if (LightMap && UIManagerLayer) {
+        UIManagerLayer->PlayBackCutAction();
+        UIManagerLayer->setShowMainWnd(true);
+    }
+    save->MoveCount = 0;
+    replaceBoard(false);
+}
+
+void GameManager::ResetGame_NextStage() {
+    if (UIManagerLayer) UIManagerLayer->PlayBackCutAction();
+    runAction(eng::act::seq(eng::act::delay(0.5f), eng::act::call([this] { Deley_NextStage(); })));
+}
+
+void GameManager::Deley_NextStage() {
+    if (!LightMap) return;
+    UserSaveData* save = UserSaveData::getInstance();
+    if (NowLevel > kStagesPerPackage - 1) {
+        NowLevel = 0;
+        // In the last package play goes on with its stage 1.
+        if (save->PackageIndex <= kPackageCount - 1) save->PackageIndex += 1;
+    }
+    if (save->PackageIndex > kPackageCount) {
+        if (UIManagerLayer) {
+            UIManagerLayer->setShowAskBox_ResumeWnd(true);
+            save->PackageIndex = kPackageCount;
+            UIManagerLayer->PlayBackCutAction();
+            if (UISelectMap* select = UIManagerLayer->getUISelectMapWnd())
+                select->ShowSubSelectUI();
+        } else {
+            save->PackageIndex = kPackageCount;
+        }
+        return;
+    }
+    if (UIManagerLayer) UIManagerLayer->setShowMainWnd(true);
+    NowLevel += 1;
+    save->StageIndex = NowLevel;
+    save->MoveCount = 0;
+    replaceBoard(true);
+}
+
+bool GameManager::getEndActionPlay() const {
+    return LightMap && LightMap->getbClear();
+}
+
+void GameManager::setting_HintMode() {
+    if (LightMap) LightMap->Make_Hint_Line();
+}
+
+void GameManager::Undo_play() {
+    if (LightMap) LightMap->Undo_LineInfo();
+}

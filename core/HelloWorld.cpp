@@ -1,0 +1,20 @@
+#include "core/HelloWorld.h"
+
+#include "core/GameManager.h"
+
+namespace {
+constexpr int kGameManagerZ = 2;
+}
+
+eng::Ptr<HelloWorld> HelloWorld::createScene() {
+    auto scene = std::make_shared<HelloWorld>();
+    if (!scene->init()) return nullptr;
+    return scene;
+}
+
+bool HelloWorld::init() {
+    auto manager = std::make_shared<GameManager>();
+    manager->initGameManager();
+    gameManager_ = add(std::move(manager), kGameManagerZ);
+    return true;
+}

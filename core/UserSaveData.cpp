@@ -1,0 +1,6 @@
+#include "core/UserSaveData.h"
+
+UserSaveData* UserSaveData::getInstance() {
+    static UserSaveData instance;
+    return &instance;
+}

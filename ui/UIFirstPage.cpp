@@ -1,0 +1,226 @@
+// The title screen. Sections: layout, the spark cycle, the opening and its end, the buttons.
+#include "ui/UIFirstPage.h"
+
+#include <cstdio>
+
+#include "core/GameManager.h"
+#include "core/UserSaveData.h"
+#include "engine/Action.h"
+#include "engine/App.h"
+#include "engine/Label.h"
+#include "platform/HostBridge.h"
+#include "ui/UIManager.h"
+
+using namespace eng::act;
+
+namespace {
+constexpr float kLogoRise = 250;
+constexpr float kSparkRise = 164;
+constexpr float kSmallButtonsY = 111;
+constexpr int kSparkFrames = 48;
+constexpr float kSparkFrameTime = 1.0f / 30;
+
+struct Area {
+    float ox, oy, w, h, cx, cy;
+};
+Area visibleArea() {
+    eng::App& app = eng::App::instance();
+    eng::Vec2 o = app.visibleOrigin();
+    eng::Size s = app.visibleSize();
+    return {o.x, o.y, s.width, s.height, o.x + s.width / 2, o.y + s.height / 2};
+}
+
+eng::Sprite* addSprite(eng::Node* parent, const char* file, eng::Vec2 at, int z) {
+    auto sprite = eng::Sprite::create(file);
+    sprite->setPosition(at);
+    return parent->add(std::move(sprite), z);
+}
+}  // namespace
+
+// --- Layout ----------------------------------------------------------------------------------
+
+eng::MenuItemImage* UIFirstPage::addButton(const char* normal, const char* pressed, eng::Vec2 at,
+                                           int z, void (UIFirstPage::*handler)(eng::Node*)) {
+    auto item = eng::MenuItemImage::create(normal, pressed,
+                                           [this, handler](eng::Node* s) { (this->*handler)(s); });
+    item->setPosition(at);
+    item->setOpacity(0);
+    eng::MenuItemImage* raw = item.get();
+    auto menu = eng::Menu::createWithItem(std::move(item));
+    menu->setPosition(0, 0);
+    add(std::move(menu), z);
+    return raw;
+}
+
+void UIFirstPage::decorateSmallButton(eng::MenuItemImage* button, const char* icon, int text) {
+    eng::Size size = button->getContentSize();
+    auto picture = eng::Sprite::create(icon);
+    picture->setPosition(size.width / 2, size.height / 2);
+    picture->setScale(0.8f);
+    button->add(std::move(picture));
+    const char* words = GameManager::_sm_SharedGameManager
+                            ? GameManager::_sm_SharedGameManager->getText_at_Index(text)
+                            : "";
+    auto label = eng::Label::createWithTTF(words, "fonts/Poppins-Regular.ttf", 16);
+    label->setTextColor({140, 140, 140, 255});
+    label->setPosition(size.width / 2, size.height);
+    button->add(std::move(label));
+}
+
+void UIFirstPage::initUI() {
+    Area a = visibleArea();
+    Background = addSprite(this, "ui/bg_title_a0001.png", {a.cx, a.cy}, 0);
+    Logo = addSprite(this, "ui/title_logo0001.png", {a.cx, a.cy + kLogoRise}, 0);
+    Logo->setOpacity(0);
+    buildSpark();
+
+    eng::Vec2 playAt{a.cx, a.oy + a.h / 2.2f};
+    PlayButton = addButton("ui/btn_title_play0001.png", "ui/btn_title_play0002.png", playAt, 2,
+                           &UIFirstPage::menuCloseCallback_Play);
+    PlayGlow = addSprite(this, "ui/btn_title_play_glow0001.png", playAt, 3);
+    PlayGlow->setOpacity(0);
+    PlayGlow->setVisible(false);
+
+    smallButtonX_ = {a.cx - 160, a.cx - 53, a.cx + 160};
+    const char* icons[3] = {"ui/icon_title_google0001.png", "ui/icon_option_support.png",
+                            "ui/icon_title_option0001.png"};
+    const int texts[3] = {6, 7, 10};
+    const int zs[3] = {3, 4, 4};
+    void (UIFirstPage::*handlers[3])(eng::Node*) = {&UIFirstPage::menuCloseCallback_GooglePlay,
+                                                    &UIFirstPage::menuCloseCallback_Email,
+                                                    &UIFirstPage::menuCloseCallback_Option};
+    for (size_t i = 0; i < 3; ++i) {
+        SmallButtons[i] = addButton("ui/btn_title_b0001.png", "ui/btn_title_b0002.png",
+                                    {smallButtonX_[i], a.oy + kSmallButtonsY}, zs[i], handlers[i]);
+        decorateSmallButton(SmallButtons[i], icons[i], texts[i]);
+    }
+
+    // The glow pulses for ever; it stays unseen until the opening shows it.
+    PlayGlow->runAction(forever(seq(fadeIn(0.5f), delay(0.5f), fadeOut(0.5f))));
+    Start_AppStartAction();
+}
+
+// --- The spark cycle: three loops of 13.9 s that stay in step --------------------------------
+
+void UIFirstPage::buildSpark() {
+    Area a = visibleArea();
+    eng::Vec2 at{a.cx, a.cy + kSparkRise};
+    std::vector<std::string> files;
+    char name[64];
+    for (int i = 1; i <= kSparkFrames; ++i) {
+        std::snprintf(name, sizeof name, "titleani/title_elec00%02d.png", i);
+        files.emplace_back(name);
+    }
+    auto frames = eng::Animation::createFromFiles(files, kSparkFrameTime);
+    const float length = frames->duration();
+
+    SparkAnimation = addSprite(this, files.front().c_str(), at, 1);
+    SparkAnimation->setVisible(false);
+    SparkStill = addSprite(this, "titleani/title_elec0048.png", at, 1);
+    SparkStill->setVisible(false);
+    SparkGlow = addSprite(this, "ui/title_elec.png", at, 2);
+    SparkGlow->setOpacity(0);
+
+    SparkAnimation->runAction(forever(seq(show(), animate(frames), hide(), delay(12.3f))));
+    SparkStill->runAction(
+        forever(seq(hide(), delay(length), show(), delay(10.0f), hide(), delay(0.2f), show(),
+                    delay(0.4f), hide(), delay(0.2f), show(), delay(0.4f), hide(), delay(0.2f),
+                    show(), delay(0.4f), hide(), delay(0.5f))));
+    SparkGlow->runAction(
+        forever(seq(delay(length + 0.1f), fadeIn(0.5f), fadeOut(0.5f), delay(11.2f))));
+}
+
+// --- The opening -----------------------------------------------------------------------------
+
+void UIFirstPage::Start_AppStartAction() {
+    eng::Settings& settings = eng::App::instance().settings();
+    const int storedStage = settings.getInt("PlayMapIndex");
+    (void)settings.getInt("PlayPackageIndex");
+    if (storedStage == 0) {
+        // First launch: nothing flies in, the first stage starts by itself.
+        runAction(seq(delay(2.3f), call([this] { End_AppStartAction(); })));
+        return;
+    }
+    Area a = visibleArea();
+    Logo->setPosition(a.cx, a.oy + a.h);
+    Logo->runAction(
+        seq(delay(2.5f), show(), spawn(fadeIn(0.5f), moveTo(0.5f, {a.cx, a.cy + kLogoRise}))));
+    PlayButton->setScale(0.5f);
+    PlayButton->runAction(seq(delay(2.6f), spawn(fadeIn(0.5f), backOut(scaleTo(0.5f, 1)))));
+    for (size_t i = 0; i < SmallButtons.size(); ++i) {
+        SmallButtons[i]->setPosition(smallButtonX_[i], a.oy);
+        SmallButtons[i]->runAction(
+            seq(delay(2.7f), show(),
+                spawn(fadeIn(0.5f), moveTo(0.5f, {smallButtonX_[i], a.oy + kSmallButtonsY}))));
+    }
+    PlayGlow->runAction(seq(delay(3.0f), show()));
+    runAction(seq(delay(4.0f), call([this] { End_AppStartAction(); })));
+}
+
+void UIFirstPage::showComplete() {
+    Logo->setOpacity(255);
+    PlayButton->setOpacity(255);
+    for (auto* b : SmallButtons) b->setOpacity(255);
+    PlayGlow->setVisible(true);
+}
+
+void UIFirstPage::End_AppStartAction() {
+    Area a = visibleArea();
+    Logo->setPosition(a.cx, a.cy + kLogoRise);
+    for (size_t i = 0; i < SmallButtons.size(); ++i)
+        SmallButtons[i]->setPosition(smallButtonX_[i], a.oy + kSmallButtonsY);
+
+    eng::Settings& settings = eng::App::instance().settings();
+    const int storedStage = settings.getInt("PlayMapIndex");
+    const int storedPackage = settings.getInt("PlayPackageIndex");
+    UserSaveData* save = UserSaveData::getInstance();
+    GameManager* gm = GameManager::_sm_SharedGameManager;
+    if (storedStage == 0) {
+        save->StageIndex = 1;
+        save->PackageIndex = 1;
+        if (gm) {
+            gm->setNowLevel(1);
+            gm->ResetGame_SelectStage(gm->getNowLevel());
+        }
+        runAction(seq(delay(0.5f), hide()));
+        // Complete when it is shown again later.
+        runAction(seq(delay(0.6f), call([this] { showComplete(); })));
+    } else if (storedStage > 0 && storedPackage > 0) {
+        save->StageIndex = storedStage;
+        save->PackageIndex = storedPackage;
+    }
+    starting_ = false;
+}
+
+// --- The buttons -----------------------------------------------------------------------------
+
+bool UIFirstPage::passesButtonGate() const {
+    UIManager* ui = UIManager::_sm_SharedUIManager;
+    if (!ui || !ui->getInputReady() || ui->IsPopupTouched() || starting_) return false;
+    if (GameManager::_sm_SharedGameManager)
+        GameManager::_sm_SharedGameManager->playEffect("Sound/Button.wav");
+    return true;
+}
+
+void UIFirstPage::menuCloseCallback_Play(eng::Node*) {
+    if (!passesButtonGate()) return;
+    if (GameManager* gm = GameManager::_sm_SharedGameManager)
+        gm->ResetGame_SelectStage(UserSaveData::getInstance()->StageIndex);
+    runAction(seq(delay(0.5f), hide()));
+}
+
+void UIFirstPage::menuCloseCallback_GooglePlay(eng::Node*) {
+    if (!passesButtonGate()) return;
+    UIManager::_sm_SharedUIManager->setShow_Popup_Google(true);
+}
+
+void UIFirstPage::menuCloseCallback_Email(eng::Node*) {
+    if (!passesButtonGate()) return;
+    // The host answers later through ReciveAdId, which opens the support mail.
+    host::getAdId();
+}
+
+void UIFirstPage::menuCloseCallback_Option(eng::Node*) {
+    if (!passesButtonGate()) return;
+    UIManager::_sm_SharedUIManager->setShow_Popup_Option(true);
+}
