@@ -38,6 +38,8 @@ public:
 
     // --- Tree -------------------------------------------------------------------------------
     // Children are drawn and walked in ascending local z, equal z in the order they were added.
+    // A child that has a parent moves here (and counts as just added); a node cannot hold
+    // itself or an ancestor (refused with a log line).
     void addChild(Ptr<Node> child, int localZ = 0);
     // Adds and hands back a plain pointer, for members that refer to their own children.
     template <class T>
@@ -55,6 +57,7 @@ public:
     const std::vector<Ptr<Node>>& children() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
     int getLocalZOrder() const { return localZ_; }
+    // Moves the child among its siblings; among equal z it keeps the place of its arrival.
     void setLocalZOrder(int z);
     // Drawing level across the whole scene: everything on a higher level is drawn (and takes
     // touches) above everything on a lower one. Default 0; children inherit nothing from it.
@@ -120,6 +123,10 @@ public:
     Color3B getDisplayedColor() const;
 
     // --- Actions (owned by the node; see engine/Action.h) ------------------------------------
+    // An action is started at once and stepped from the next frame on, while the node is in
+    // the running scene (hidden or not). Stopping it during a frame takes effect at once; the
+    // object itself goes at the end of the node's turn, so a callback may stop its own action.
+    // Returns the action (owned by the node), or nullptr for none.
     Action* runAction(ActionPtr action);
     void stopAction(Action* action);
     void stopActionByTag(int tag);
@@ -129,7 +136,9 @@ public:
 
     // --- Schedules ----------------------------------------------------------------------------
     // Runs fn every frame (interval 0) or every `interval` seconds of game time, with the time
-    // since its last run. A key names the schedule; scheduling a key again replaces it.
+    // since its last run. A key names the schedule; scheduling a key again replaces it. A
+    // schedule made during a frame first counts time on the next one, so a 0.5 s once-schedule
+    // made before frame 1 runs on frame 30. Like actions, schedules wait while off the scene.
     void schedule(std::function<void(float)> fn, const std::string& key, float interval = 0);
     void scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key);
     void unschedule(const std::string& key);
