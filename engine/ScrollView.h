@@ -45,7 +45,7 @@ class ScrollView : public Node {
     // The view's rectangle in world space, for clipping and for hit tests of its buttons.
     Rect worldViewRect() const;
     // Everything under the view is clipped to its rectangle (the draw-list builder asks).
-    std::optional<Rect> clipForChildren() const;
+    std::optional<Rect> clipForChildren() const override;
 
     void update(float dt) override;
     void draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B color) override;
