@@ -2,7 +2,10 @@
 // Touch and key input. Dispatch follows the scene graph: listeners of the topmost node first
 // (reverse drawing order). A hidden node, or one under a hidden ancestor, gets no touch. A
 // listener whose began returns false gets neither the moves nor the end of that touch. A
-// swallowing listener that takes a began keeps that touch from every listener below it.
+// swallowing listener that takes a began keeps that touch from every listener below it. A node
+// hidden during a touch gets no more moves but still its end or cancel (so a widget can let go);
+// a node taken out of the running scene gets nothing more. Key listeners of every visible node
+// in the running scene get each key, topmost first, none swallowing.
 #include <functional>
 
 #include "engine/Types.h"
