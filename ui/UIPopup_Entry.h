@@ -1,0 +1,47 @@
+#pragma once
+// What the options and game-service pop-ups share: the entry animation in which every element
+// slides in from the right and fades in row by row, the input-ready gate and the click, and the
+// outlined captions of their rows.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/Node.h"
+
+namespace popup {
+
+// The elements of one pop-up with their final places and the delay of their row.
+class EntryAnimation {
+  public:
+    // Remembers where the element rests now, and when its row comes in.
+    void add(eng::Node* element, float delay);
+    // For an element that is created elsewhere than where the animation leaves it.
+    void add(eng::Node* element, eng::Vec2 finalPosition, float delay);
+    // A whole row that comes in together.
+    void add(std::initializer_list<eng::Node*> row, float delay);
+    // Each element starts 500 to the right, transparent, and comes back into place.
+    void play() const;
+
+  private:
+    struct Entry {
+        eng::Node* element;  // borrowed: a child of the pop-up, which lives for the whole run
+        eng::Vec2 finalPosition;
+        float delay;
+    };
+    std::vector<Entry> entries_;
+};
+
+// Whether buttons may act now (false while a transition or another opening runs).
+bool inputReady();
+// The button sound, unless sound is off.
+void click();
+// A caption in the pop-ups' style: a dark outline of width 0 and a short shadow.
+eng::Ptr<eng::Label> outlinedCaption(const std::string& text, float size);
+// A button alone in its menu, the menu added to the window at the origin.
+eng::MenuItemImage* addButton(eng::Node* window, const std::string& normal,
+                              const std::string& pressed, eng::MenuItemImage::Callback callback,
+                              eng::Vec2 at);
+
+}  // namespace popup

@@ -1,0 +1,144 @@
+// The stage grid: sixty stages of one package in four columns, built anew from the progress every
+// time it is shown, and the taps that start a stage.
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/UserSaveData.h"
+#include "engine/Action.h"
+#include "ui/UISelectMap.h"
+#include "ui/UISelectMap_Layout.h"
+
+namespace {
+
+constexpr const char* kMedium = "fonts/Poppins-Medium.ttf";
+constexpr eng::Color4B kShadow{0, 0, 0, 85};
+
+template <class T>
+T* placeIn(eng::Node* content, eng::Ptr<T> part, eng::Vec2 at, bool shown) {
+    part->setPosition(at);
+    part->setVisible(shown);
+    return content->add(std::move(part));
+}
+
+// What each look shows; the slot button is always there, only transparent when not in front.
+struct LookParts {
+    bool cover, lock, slotOpaque, cleared, number, bonus;
+};
+
+LookParts partsOf(selectmap::StageLook look) {
+    using L = selectmap::StageLook;
+    switch (look) {
+        case L::Cleared:
+            return {false, false, false, true, true, false};
+        case L::First:
+        case L::Next:
+            return {false, false, true, false, true, false};
+        case L::NextBonus:
+            return {false, false, true, false, false, true};
+        case L::Locked:
+            return {true, true, false, false, false, false};
+        case L::LockedBonus:
+            return {true, false, false, false, false, true};
+    }
+    return {true, true, false, false, false, false};
+}
+
+}  // namespace
+
+// From the play screen the grid waits for the transition to cover the change; a tap on a
+// package opens it at once.
+void UISelectMap::initUISelectIndex(int package) {
+    showStageGrid(package, false);
+}
+
+void UISelectMap::initUISelectIndex_Fast(int package) {
+    showStageGrid(package, true);
+}
+
+void UISelectMap::removeStageGrid() {
+    if (ScrollSelectIndex) removeChild(ScrollSelectIndex);
+    setScrollSelectIndex(nullptr);
+    for (auto& item : StageItems) item.reset();
+}
+
+void UISelectMap::showStageGrid(int package, bool fast) {
+    using namespace eng::act;
+    UserSaveData* save = UserSaveData::getInstance();
+    save->PackageIndex = package;
+
+    removeStageGrid();
+    setScrollSelectIndex(add(makeList(selectmap::kGridContentHeight), 10));
+    eng::Node* content = ScrollSelectIndex->getInnerContainer();
+    for (int s = 1; s <= selectmap::kStagesPerGrid; ++s) buildStageCell(package, s, content);
+
+    // The grid opens at the row of the current stage, whichever package that stage was in.
+    const float p = StageItems[0]->SlotButton->getContentSize().height - 20;
+    ScrollSelectIndex->jumpToPercentVertical(
+        selectmap::stageGridPercent(selectmap::kGridContentHeight, p, save->StageIndex));
+
+    GameManager* gm = GameManager::_sm_SharedGameManager;
+    HeaderTitle->setString(gm ? gm->getText_at_Index(99 + package) : "");
+    HeaderTotal->setVisible(false);
+    HeaderStar->setVisible(false);
+
+    slideIn(ScrollSelectIndex, fast ? 0.3f : 1.0f);
+    if (PackageList) PackageList->setVisible(false);
+    if (fast)
+        setVisible(true);
+    else
+        runAction(seq(delay(0.5f), show()));
+}
+
+void UISelectMap::buildStageCell(int package, int s, eng::Node* content) {
+    GameManager* gm = GameManager::_sm_SharedGameManager;
+    auto item = std::make_shared<UISelectMapIndexItem>();
+    item->Window = this;
+    item->StageNo = s;
+
+    auto slot = eng::Button::create("ui/slot_stage_a0001.png", "ui/slot_stage_a0002.png");
+    const selectmap::StageCell at = selectmap::stageCell(
+        selectmap::kViewWidth, selectmap::kGridContentHeight, slot->getContentSize(), s);
+    const bool hasStars = gm && gm->getIsOpened_MapIndex(package, s);
+    const bool previousHasStars = gm && gm->getIsOpened_MapIndex(package, s - 1);
+    const LookParts look = partsOf(selectmap::stageLook(s, hasStars, previousHasStars));
+
+    std::weak_ptr<UISelectMapIndexItem> weak = item;
+    auto forward = [weak](eng::Button* b, eng::TouchEventType t) {
+        if (auto record = weak.lock()) record->touchEvent(b, t);
+    };
+
+    slot->setOpacity(look.slotOpaque ? 255 : 0);
+    slot->addTouchEventListener(forward);
+    item->SlotButton = placeIn(content, std::move(slot), {at.x, at.slotY}, true);
+    item->Cover = placeIn(content, eng::Sprite::create("ui/slot_stage_b0001.png"), {at.x, at.slotY},
+                          look.cover);
+    auto cleared = eng::Button::create("ui/slot_stage_h0001.png", "ui/slot_stage_h0002.png");
+    cleared->addTouchEventListener(forward);
+    item->ClearedButton = placeIn(content, std::move(cleared), {at.x, at.slotY}, look.cleared);
+    item->LockMark =
+        placeIn(content, eng::Sprite::create("ui/mark_lock_b.png"), {at.x, at.lockY}, look.lock);
+
+    auto number = eng::Label::createWithTTF(std::to_string(s), kMedium, 28);
+    number->enableShadow(kShadow, {2, -2}, 0);
+    item->NumberLabel = placeIn(content, std::move(number), {at.x, at.numberY}, look.number);
+    if (look.bonus)
+        placeIn(content, eng::Sprite::create("ui/icon_bonus0001.png"), {at.x, at.bonusY}, true);
+    StageItems[static_cast<size_t>(s - 1)] = std::move(item);
+}
+
+// A stage starts only through a finished tap on a stage whose cover is hidden.
+void UISelectMapIndexItem::touchEvent(eng::Button* sender, eng::TouchEventType type) {
+    (void)sender;
+    using namespace eng::act;
+    if (type != eng::TouchEventType::Ended) return;
+    if (StageNo == 0 || !Cover || Cover->isVisible() || !Window) return;
+    GameManager* gm = GameManager::_sm_SharedGameManager;
+    if (!gm) return;
+    gm->playEffect("Sound/Button.wav");
+    // Read everything needed before the stage start, which may change the screens.
+    UISelectMap* window = Window;
+    const int stage = StageNo;
+    gm->ResetGame_SelectStage(stage);
+    if (eng::ScrollView* grid = window->getScrollSelectIndex()) grid->setVisible(false);
+    window->runAction(seq(delay(0.5f), hide()));
+}
