@@ -17,7 +17,7 @@
 namespace eng {
 
 class App {
-public:
+  public:
     static App& instance();
 
     // --- Screen -------------------------------------------------------------------------------
@@ -81,7 +81,7 @@ public:
     // root and the installed text metrics are kept. Tests call it between cases.
     void reset();
 
-private:
+  private:
     App();
     void deliverInput();
     void dispatchTouch(TouchPhase phase, Vec2 world);

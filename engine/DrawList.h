@@ -29,19 +29,19 @@ struct DrawCommand {
     // The drawn quad's space (origin bottom-left, y up) to world design units. For a sprite the
     // quad is its picture (a trimmed sheet frame sits inside the content); otherwise the content.
     Affine transform;
-    Size size;                   // quad size, design units
-    std::string_view texture;    // Sprite and Particles: asset name of the image
-    Rect texRect;                // Sprite: image pixels, top-left origin
+    Size size;                 // quad size, design units
+    std::string_view texture;  // Sprite and Particles: asset name of the image
+    Rect texRect;              // Sprite: image pixels, top-left origin
     bool flipX = false, flipY = false, additive = false;
-    bool texRotated = false;     // Sprite: texRect is stored turned 90 degrees clockwise
-    Color3B color;               // displayed colour (cascaded)
-    uint8_t opacity = 255;       // displayed opacity (cascaded)
-    std::optional<Rect> clip;    // world rectangle that clips this command (scroll views)
+    bool texRotated = false;   // Sprite: texRect is stored turned 90 degrees clockwise
+    Color3B color;             // displayed colour (cascaded)
+    uint8_t opacity = 255;     // displayed opacity (cascaded)
+    std::optional<Rect> clip;  // world rectangle that clips this command (scroll views)
     float globalZ = 0;
 };
 
 class DrawList {
-public:
+  public:
     void clear() { commands_.clear(); }
     void push(DrawCommand c) { commands_.push_back(std::move(c)); }
     // A fresh command at the end, filled in place (the cheaper way for every-frame drawing).
@@ -53,7 +53,7 @@ public:
     std::optional<Rect> currentClip;
     float currentGlobalZ = 0;
 
-private:
+  private:
     std::vector<DrawCommand> commands_;
 };
 

@@ -13,7 +13,7 @@
 namespace eng {
 
 class Touch {
-public:
+  public:
     Touch(int id, Vec2 start) : id_(id), start_(start), previous_(start), location_(start) {}
     int getId() const { return id_; }
     // World (design) coordinates.
@@ -21,9 +21,12 @@ public:
     Vec2 getStartLocation() const { return start_; }
     Vec2 getPreviousLocation() const { return previous_; }
     Vec2 getDelta() const { return location_ - previous_; }
-    void moveTo(Vec2 p) { previous_ = location_; location_ = p; }
+    void moveTo(Vec2 p) {
+        previous_ = location_;
+        location_ = p;
+    }
 
-private:
+  private:
     int id_;
     Vec2 start_, previous_, location_;
 };

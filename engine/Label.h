@@ -15,9 +15,9 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
 struct LabelStyle {
-    std::string font;        // asset name of the .ttf
+    std::string font;  // asset name of the .ttf
     float size = 12;
-    Size box;                // 0 x 0: no box, the label is as big as its text
+    Size box;  // 0 x 0: no box, the label is as big as its text
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Center;
     Color4B textColor{255, 255, 255, 255};
@@ -31,11 +31,10 @@ struct LabelStyle {
 };
 
 class Label : public Node {
-public:
+  public:
     Label();
     static Ptr<Label> createWithTTF(const std::string& text, const std::string& font, float size,
-                                    Size box = {}, HAlign h = HAlign::Left,
-                                    VAlign v = VAlign::Top);
+                                    Size box = {}, HAlign h = HAlign::Left, VAlign v = VAlign::Top);
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
@@ -53,7 +52,7 @@ public:
     Size getContentSize() const override;
     void draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B color) override;
 
-private:
+  private:
     void changed();
     std::string text_;
     LabelStyle style_;

@@ -27,7 +27,7 @@ using Ptr = std::shared_ptr<T>;
 using ActionPtr = std::unique_ptr<Action>;
 
 class Node : public std::enable_shared_from_this<Node> {
-public:
+  public:
     Node();
     virtual ~Node();
     Node(const Node&) = delete;
@@ -88,7 +88,10 @@ public:
     virtual Size getContentSize() const { return contentSize_; }
     // A negative scale mirrors.
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     float getScale() const { return scaleX_; }
@@ -170,11 +173,11 @@ public:
     uint64_t arrivalOrder() const { return arrival_; }
     bool wantsUpdate() const { return wantsUpdate_; }
 
-protected:
+  protected:
     // Subclasses that override update() call this once (in their constructor).
     void enableUpdate() { wantsUpdate_ = true; }
 
-private:
+  private:
     friend class App;
     void sortChildren();
     void eraseAction(size_t index);
@@ -220,7 +223,7 @@ struct Node::Schedule {
     std::string key;
     std::function<void(float)> fn;
     float interval = 0;
-    double elapsed = 0;   // since the last run
+    double elapsed = 0;  // since the last run
     bool once = false;
     bool removed = false;
     uint64_t serial = 0;  // tells a replaced schedule from the one that replaced it
@@ -229,13 +232,13 @@ struct Node::Schedule {
 
 // The root of what is shown. Its size is the design size; it is never transformed.
 class Scene : public Node {
-public:
+  public:
     static Ptr<Scene> create() { return std::make_shared<Scene>(); }
 };
 
 // A node meant to take input. It has no size of its own, so scaling turns it about its origin.
 class Layer : public Node {
-public:
+  public:
     static Ptr<Layer> create() { return std::make_shared<Layer>(); }
 };
 

@@ -13,7 +13,7 @@ namespace eng {
 
 // A rectangle of an image, in image pixels (origin top-left, y down).
 struct SpriteFrame {
-    std::string texture;   // asset name of the image
+    std::string texture;  // asset name of the image
     Rect rect;
     bool rotated = false;  // stored turned 90 degrees clockwise in the sheet; rect is unturned
     Vec2 offset;           // trim offset: the centre of rect from the untrimmed centre, y up
@@ -21,7 +21,7 @@ struct SpriteFrame {
 };
 
 class Sprite : public Node {
-public:
+  public:
     Sprite();
     // The whole image.
     static Ptr<Sprite> create(const std::string& file);
@@ -50,7 +50,7 @@ public:
 
     void draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B color) override;
 
-private:
+  private:
     std::string texture_;
     Rect rect_;
     bool rotated_ = false;
@@ -62,7 +62,7 @@ private:
 
 // Named frames from picture sheets (property-list descriptions with their texture).
 class SpriteFrameCache {
-public:
+  public:
     static SpriteFrameCache& instance();
     // Reads a sheet; the texture is named by the sheet's metadata, relative to the sheet's
     // folder. Returns false (and logs) on a missing or malformed sheet. Adding a sheet twice is
@@ -71,7 +71,7 @@ public:
     const SpriteFrame* getSpriteFrame(const std::string& name) const;
     void clear();
 
-private:
+  private:
     struct Impl;
     std::shared_ptr<Impl> impl_;
     SpriteFrameCache();
@@ -80,7 +80,7 @@ private:
 // A list of frames shown one after another, `delay` seconds each. When the animation ends the
 // sprite gets back the picture it had before, if restoreOriginalFrame is set (the default).
 class Animation {
-public:
+  public:
     static std::shared_ptr<Animation> create(std::vector<SpriteFrame> frames, float delay);
     // Frames from whole image files.
     static std::shared_ptr<Animation> createFromFiles(const std::vector<std::string>& files,
