@@ -95,9 +95,11 @@ void Sprite::setTextureRect(Rect rect) {
 
 // A picture whose image is missing stays empty: size 0, no command.
 void Sprite::setSpriteFrame(const SpriteFrame& frame) {
+    // Frame animations land here often: a picture of the image already shown needs no look-up.
+    bool sameImage = hasPicture() && frame.texture == texture_;
     texture_ = frame.texture;
     bool usable = !texture_.empty() && frame.rect.size.width > 0 && frame.rect.size.height > 0 &&
-                  imageSize(texture_).width > 0;
+                  (sameImage || imageSize(texture_).width > 0);
     if (!usable) {
         rect_ = {};
         rotated_ = false;
