@@ -74,6 +74,7 @@ void SdlFrame::SetUp() {
     });
     writePng(assets.file(kRedBlue), 32, 16, [](int x, int) { return x < 16 ? kRed : kBlue; });
     writePng(assets.file(kRedBlueTurned), 16, 32, [](int, int y) { return y < 16 ? kRed : kBlue; });
+    writePng(assets.file(kRedBlueBig), 640, 32, [](int x, int) { return x < 320 ? kRed : kBlue; });
     restart({480, 800});
 }
 

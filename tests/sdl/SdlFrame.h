@@ -16,10 +16,12 @@
 namespace sdl_testing {
 
 // Pictures every test has: a white 32 x 32, a 32 x 16 red on its left half and blue on its
-// right, and the same turned 90 degrees clockwise (16 x 32, red on top) as a sheet stores it.
+// right, the same turned 90 degrees clockwise (16 x 32, red on top) as a sheet stores it, and a
+// 640 x 32 red and blue too big to share a texture with others.
 constexpr const char* kWhite = "white.png";
 constexpr const char* kRedBlue = "redblue.png";
 constexpr const char* kRedBlueTurned = "redblue_turned.png";
+constexpr const char* kRedBlueBig = "redblue_big.png";
 
 struct Picture {
     int w = 0, h = 0;

@@ -27,10 +27,10 @@ void drawParticles(const DrawCommand& c, const Affine& toFrame, TextureCache& te
     constexpr float kDegrees = 3.14159265358979f / 180;
     const Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     Quad q;
-    q.uv[0] = {0, 1};
-    q.uv[1] = {1, 1};
-    q.uv[2] = {1, 0};
-    q.uv[3] = {0, 0};
+    q.uv[0] = {t.u0, t.v0 + t.dv};
+    q.uv[1] = {t.u0 + t.du, t.v0 + t.dv};
+    q.uv[2] = {t.u0 + t.du, t.v0};
+    q.uv[3] = {t.u0, t.v0};
     for (const Particle& p : system->particles()) {
         if (p.size <= 0) continue;
         // Spin is clockwise, as node rotation is.

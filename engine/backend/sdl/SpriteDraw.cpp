@@ -37,10 +37,8 @@ Vec2 pictureToTexture(const DrawCommand& c, const Texture& t, float s, float u) 
     if (c.flipX) s = 1 - s;
     if (c.flipY) u = 1 - u;
     const Rect& r = c.texRect;
-    if (c.texRotated)
-        return {(r.minX() + u * r.size.height) / t.width, (r.minY() + s * r.size.width) / t.height};
-    return {(r.minX() + s * r.size.width) / t.width,
-            (r.minY() + (1 - u) * r.size.height) / t.height};
+    if (c.texRotated) return {t.u(r.minX() + u * r.size.height), t.v(r.minY() + s * r.size.width)};
+    return {t.u(r.minX() + s * r.size.width), t.v(r.minY() + (1 - u) * r.size.height)};
 }
 
 }  // namespace

@@ -3,12 +3,36 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/App.h"
+#include "engine/backend/sdl/Atlas.h"
 
 namespace eng::sdl {
 
+namespace {
+
+int atlasPageSize(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    int size = 2048;
+    if (SDL_GetRendererInfo(r, &info) == 0) {
+        if (info.max_texture_width > 0) size = std::min(size, info.max_texture_width);
+        if (info.max_texture_height > 0) size = std::min(size, info.max_texture_height);
+    }
+    return size;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : renderer_(renderer), atlas_(std::make_unique<Atlas>(renderer, atlasPageSize(renderer))) {}
+
 TextureCache::~TextureCache() {
     clear();
+}
+
+size_t TextureCache::atlasPages() const {
+    return atlas_->pageCount();
 }
 
 const Texture& TextureCache::get(std::string_view name) {
@@ -18,7 +42,7 @@ const Texture& TextureCache::get(std::string_view name) {
     return it->second;
 }
 
-Texture TextureCache::load(const std::string& name) const {
+Texture TextureCache::load(const std::string& name) {
     if (name.empty()) return {};
     std::string path = App::instance().assets().fullPath(name);
     if (path.empty()) {
@@ -33,20 +57,36 @@ Texture TextureCache::load(const std::string& name) const {
     Texture t;
     t.width = surface->w;
     t.height = surface->h;
-    t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    AtlasPlace place;
+    if (argb && atlas_->place(argb, place)) {
+        const float size = static_cast<float>(place.pageSize);
+        t.texture = place.page;
+        t.u0 = place.rect.x / size;
+        t.v0 = place.rect.y / size;
+        t.du = place.rect.w / size;
+        t.dv = place.rect.h / size;
+    } else {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, argb ? argb : surface);
+        if (t.texture) {
+            SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            owned_.push_back(t.texture);
+        }
+    }
+    if (argb) SDL_FreeSurface(argb);
     SDL_FreeSurface(surface);
     if (!t.texture) {
         log("picture could not become a texture: " + name + " (" + SDL_GetError() + ")");
         return {};
     }
-    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     return t;
 }
 
 void TextureCache::clear() {
-    for (auto& [name, t] : textures_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (SDL_Texture* t : owned_) SDL_DestroyTexture(t);
+    owned_.clear();
+    atlas_->clear();
     textures_.clear();
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// Small pictures share big textures (pages), so a run of different pictures is still one draw
+// call: the board's tiles, bulbs, wires and icons come in many files. Each picture is stored
+// with a one-pixel border that repeats its edge, so filtering at its edges samples only its
+// own colours, as it would from a texture of its own.
+#include <SDL.h>
+
+#include <vector>
+
+namespace eng::sdl {
+
+struct AtlasPlace {
+    SDL_Texture* page = nullptr;  // owned by the atlas
+    SDL_Rect rect{};              // the picture (border excluded) in the page, pixels
+    int pageSize = 0;
+};
+
+class Atlas {
+  public:
+    Atlas(SDL_Renderer* renderer, int pageSize) : renderer_(renderer), pageSize_(pageSize) {}
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+
+    // Pictures up to this side go into pages; bigger ones keep a texture of their own.
+    int maxSide() const { return pageSize_ / 4; }
+    // Copies a picture (ARGB8888) into a page; false when it is too big or the renderer fails.
+    bool place(SDL_Surface* argb, AtlasPlace& out);
+    void clear();
+    size_t pageCount() const { return pages_.size(); }
+
+  private:
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int x = 0, y = 0, shelfHeight = 0;  // the shelf being filled, left to right
+    };
+    bool newPage();
+    SDL_Renderer* renderer_;
+    int pageSize_;
+    std::vector<Page> pages_;
+};
+
+}  // namespace eng::sdl
