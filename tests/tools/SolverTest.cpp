@@ -21,6 +21,9 @@ struct Case {
     int solutions;
 };
 
+// Keeps test output readable: a case shows as its name, not as the bytes of its grid.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class SolverCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SolverCases, CountsSolutionsUpToTwo) {
