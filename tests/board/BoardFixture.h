@@ -3,10 +3,7 @@
 // pictures and touches. Maps are written into a copy of the shipped assets made once per run.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "board/CLightMap.h"
@@ -14,49 +11,15 @@
 #include "engine/App.h"
 #include "engine/Node.h"
 #include "engine/Services.h"
+#include "tests/board/AssetsCopy.h"
 
 namespace board_test {
-
-// The shipped assets, copied once into a temporary folder that the tests may write maps into.
-class AssetsCopy {
-public:
-    static AssetsCopy& instance() {
-        static AssetsCopy copy;
-        return copy;
-    }
-    const std::string& root() const { return root_; }
-    void writeMap(int package, int stage, const std::string& text) const {
-        const auto folder = std::filesystem::path(root_) / "map" / std::to_string(package);
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / (std::to_string(stage) + ".map"), std::ios::binary) << text;
-    }
-    void removeMap(int package, int stage) const {
-        std::error_code ec;
-        std::filesystem::remove(std::filesystem::path(root_) / "map" / std::to_string(package) /
-                                    (std::to_string(stage) + ".map"),
-                                ec);
-    }
-    ~AssetsCopy() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-
-private:
-    AssetsCopy() {
-        std::random_device rd;
-        root_ = (std::filesystem::temp_directory_path() /
-                 ("wattsome-board-" + std::to_string(rd()) + std::to_string(rd())))
-                    .string();
-        std::filesystem::copy(WATTSOME_ASSETS_DIR, root_, std::filesystem::copy_options::recursive);
-    }
-    std::string root_;
-};
 
 // Fixture maps live in package 8, which no shipped stage uses.
 constexpr int kFixturePackage = 8;
 
 class BoardTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::App& app = eng::App::instance();
         app.reset();

@@ -10,7 +10,7 @@ constexpr eng::Color3B kRed{255, 49, 88};
 constexpr eng::Color3B kWhite{255, 255, 255};
 
 class Lighting : public BoardTest {
-protected:
+  protected:
     bool lit(int x, int y) const {
         const int type = cell(x, y).Type;
         return type == CELL_BULB_ON || type == CELL_QUESTION_ON;

@@ -87,7 +87,7 @@ TEST_F(MapReader, MissingFileShowsTheMessageAndLeavesAnEmptyBoard) {
     EXPECT_EQ(board->getBulbCount(), 0);
     EXPECT_TRUE(board->getHintLineList().empty());
     EXPECT_GT(board->getScale(), 0);  // placed as the whole grid
-    tapCell(4, 4);                     // play goes on, nothing breaks
+    tapCell(4, 4);                    // play goes on, nothing breaks
     EXPECT_FALSE(board->getbClear());
 }
 

@@ -117,7 +117,7 @@ TEST_F(TouchWires, ReleaseActsOnTheLastChosenEnd) {
 
 TEST_F(TouchWires, DragsThatFindNothingLayNothing) {
     load("1#1#2#1#,5#1#2#1#,0#5#1#1#,");
-    dragCells(1, 1, 1, 0);  // nothing below
+    dragCells(1, 1, 1, 0);             // nothing below
     drag(centre(3, 3), centre(5, 1));  // starts on an empty cell
     drag({-900, -900}, centre(5, 1));  // starts outside the board
     drag(centre(1, 1), {50000, 96});   // leaves the window far to the right
