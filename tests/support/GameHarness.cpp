@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/UserSaveData.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 #include "engine/Menu.h"
 #include "platform/AdPlugins.h"
 #include "platform/GameServices.h"
@@ -42,6 +43,15 @@ eng::Vec2 worldCentre(const eng::Node* n) {
 }
 
 }  // namespace
+
+std::vector<std::string> visibleLabels(const eng::Node* root) {
+    std::vector<std::string> out;
+    if (!root) return out;
+    walkVisible(const_cast<eng::Node*>(root), [&](eng::Node* n) {
+        if (auto* label = dynamic_cast<eng::Label*>(n)) out.push_back(label->getString());
+    });
+    return out;
+}
 
 GameHarness::GameHarness(GameOptions options) {
     eng::App& app = eng::App::instance();

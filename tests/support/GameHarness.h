@@ -17,6 +17,9 @@
 #include "tests/support/FakeGameServices.h"
 #include "tests/support/FakeHost.h"
 
+// The texts of the visible labels under a node, in tree order.
+std::vector<std::string> visibleLabels(const eng::Node* root);
+
 class GameManager;
 class UIManager;
 class CLightMap;
