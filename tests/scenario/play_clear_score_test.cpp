@@ -45,6 +45,9 @@ TEST_P(ClearScore, StarsFollowTheMoves) {
     EXPECT_TRUE(game.isVisible("UIGameResult"));
     EXPECT_EQ(game.gm()->getStarCount_MapIndex(kScenarioPackage, stage), c.stars);
     EXPECT_EQ(game.gm()->getStageRecords()[kScenarioPackage - 1][stage - 1].BestScore, c.score);
+    // The resume point is the following stage.
+    EXPECT_EQ(game.settings().getInt("PlayMapIndex"), stage + 1);
+    EXPECT_EQ(game.settings().getInt("PlayPackageIndex"), kScenarioPackage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, ClearScore,
