@@ -36,4 +36,10 @@ inline void startPlay(GameHarness& game) {
     game.wait(1.0);
 }
 
+// Stars straight into the game manager's records, as if those stages were solved before.
+inline void giveStars(GameHarness& game, int package, int from, int to, int stars = 3) {
+    auto& list = game.gm()->stageRecords()[static_cast<size_t>(package - 1)];
+    for (int s = from; s <= to; ++s) list[static_cast<size_t>(s - 1)].Stars = stars;
+}
+
 }  // namespace board_test
