@@ -12,6 +12,10 @@
 
 namespace popup {
 
+// Row icons sit in the round socket at the left of their slot button, so they are drawn above
+// the button's menu (level 3); under it the socket would hide them.
+constexpr int kIconZ = 4;
+
 // The elements of one pop-up with their final places and the delay of their row.
 class EntryAnimation {
   public:

@@ -90,7 +90,7 @@ void UIPopup_Google::initUI() {
                          handler(this, &P::menuCloseCallback_AchieveOff), achieveAt);
     auto icon = eng::Sprite::create("ui/icon_google_achievement.png");
     icon->setPosition(a.cx - 140, achieveAt.y);
-    AchieveIcon = add(std::move(icon), 0);
+    AchieveIcon = add(std::move(icon), popup::kIconZ);
     AchieveLabel = addText(this, popup::outlinedCaption(text(33), 22), {a.cx + 40, achieveAt.y});
     CancelButton =
         popup::addButton(this, kCancel[0], kCancel[1], handler(this, &P::menuCloseCallback_Cancel),

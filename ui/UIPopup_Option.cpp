@@ -55,7 +55,7 @@ void UIPopup_Option::initUI() {
                    eng::Label*& captionSlot) {
         auto picture = eng::Sprite::create(icon);
         picture->setPosition(cx - 140, y);
-        iconSlot = add(std::move(picture), 0);
+        iconSlot = add(std::move(picture), popup::kIconZ);
         auto label = popup::outlinedCaption(text(caption), 22);
         label->setPosition(cx + 40, y);
         captionSlot = add(std::move(label), 4);
