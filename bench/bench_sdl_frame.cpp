@@ -1,7 +1,8 @@
-// Frame time of the window backend on a busy scene (500 pictures, some turning, 40 labels, two
-// particle emitters) at 480 x 800 on SDL's offscreen driver: step, draw, and read one pixel back
-// so that the renderer's queued work is inside the measured frame. Once with the accelerated
-// renderer (OpenGL; Mesa's llvmpipe on machines without a GPU) and once with the software one.
+// Frame time of the window backend on a busy scene (500 pictures, some turning, 40 labels, the
+// game's two particle emitters) at 480 x 800 on SDL's offscreen driver: step, draw, and read one
+// pixel back so that the renderer's queued work is inside the measured frame. With the backend's
+// own choice of accelerated renderer (OpenGL; Mesa's llvmpipe on machines without a GPU) and with
+// the software one.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -67,7 +68,7 @@ struct BusyScene {
     std::vector<eng::Sprite*> turning;
     eng::Label* counter = nullptr;
 
-    BusyScene() {
+    explicit BusyScene(bool stockSuns) {
         std::mt19937 rnd(7);
         auto uniform = [&rnd](float lo, float hi) {
             return std::uniform_real_distribution<float>(lo, hi)(rnd);
@@ -93,18 +94,53 @@ struct BusyScene {
             if (!counter) counter = l.get();
             scene->addChild(l, 5);
         }
-        for (float x : {140.0f, 340.0f}) {
-            auto sun = eng::ParticleSystem::createSun();
-            sun->setTexture("spark.png");
-            sun->setPosition(x, 400);
-            scene->addChild(sun, 4);
+        if (stockSuns) {
+            for (float x : {140.0f, 340.0f}) {
+                auto sun = eng::ParticleSystem::createSun();
+                sun->setTexture("spark.png");
+                sun->setPosition(x, 400);
+                scene->addChild(sun, 4);
+            }
+            return;
         }
+        // The game's two: the spark cloud under the finger and a bulb's burst of sparks.
+        auto finger = eng::ParticleSystem::createSun();
+        finger->setTexture("spark.png");
+        finger->setLife(0.3f);
+        finger->setLifeVar(0.2f);
+        finger->setStartSize(20);
+        finger->setStartSizeVar(5);
+        finger->setStartColor({0.16f, 0.26f, 0.76f, 1.0f});
+        finger->setPosition(140, 400);
+        scene->addChild(finger, 4);
+        eng::EmitterConfig burst;
+        burst.texture = "spark.png";
+        burst.maxParticles = 40;
+        burst.emissionRate = 100;
+        burst.angleVar = 180;
+        burst.speed = 120;
+        burst.speedVar = 40;
+        burst.life = 0.6f;
+        burst.lifeVar = 0.25f;
+        burst.startSize = 22;
+        burst.startSizeVar = 8;
+        burst.endSize = 4;
+        burst.startColor = {1, 0.85f, 0.3f, 1};
+        burst.endColor = {1, 0.5f, 0.1f, 0};
+        auto sparks = eng::ParticleSystem::create(burst);
+        sparks->setPosition(340, 400);
+        scene->addChild(sparks, 4);
     }
 };
 
-void BM_SdlFrame(benchmark::State& state, const char* renderDriver) {
+void BM_SdlFrame(benchmark::State& state, const char* renderDriver, bool stockSuns) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderDriver);
+    // No driver named: the backend's own choice.
+    if (renderDriver) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderDriver);
+    } else {
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    }
     eng::setLogEnabled(false);
     Assets assets;
     eng::App& app = eng::App::instance();
@@ -113,14 +149,17 @@ void BM_SdlFrame(benchmark::State& state, const char* renderDriver) {
     eng::SdlBackend backend;
     eng::BackendConfig config;
     config.vsync = false;
-    if (!backend.start(app, config) || backend.rendererName() != renderDriver) {
+    const bool started = backend.start(app, config);
+    const bool wanted = renderDriver ? backend.rendererName() == renderDriver
+                                     : backend.rendererName() != "software";
+    if (!started || !wanted) {
         state.SkipWithError("renderer not available");
         backend.stop();
         return;
     }
-    if (!assets.hasFont) state.SetLabel("no font: labels empty");
+    state.SetLabel(backend.rendererName() + (assets.hasFont ? "" : ", no font: labels empty"));
     {
-        BusyScene busy;
+        BusyScene busy(stockSuns);
         app.runScene(busy.scene);
         auto frame = [&](uint64_t n) {
             for (size_t i = 0; i < busy.turning.size(); ++i)
@@ -143,10 +182,15 @@ void BM_SdlFrame(benchmark::State& state, const char* renderDriver) {
     eng::setLogEnabled(true);
 }
 
-BENCHMARK_CAPTURE(BM_SdlFrame, accelerated, "opengl")
+BENCHMARK_CAPTURE(BM_SdlFrame, accelerated, nullptr, false)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SdlFrame, software, "software")
+BENCHMARK_CAPTURE(BM_SdlFrame, software, "software", false)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+// The worst case the engine offers: two stock suns, 700 big additive particles piled on two
+// spots, which a tiled software rasteriser works through on a few threads only.
+BENCHMARK_CAPTURE(BM_SdlFrame, accelerated_stock_suns, nullptr, true)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 

@@ -54,6 +54,7 @@ TEST_P(ParticleDrawing, ParticlesDrawTheirColourAtTheirSize) {
     EXPECT_TRUE(near(at(p, {120, 400}), {128, 0, 0, 255})) << describe(at(p, {120, 400}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, ParticleDrawing, ::testing::Values("opengl", "software"));
+INSTANTIATE_TEST_SUITE_P(Renderers, ParticleDrawing,
+                         ::testing::Values("opengles2", "opengl", "software"));
 
 }  // namespace

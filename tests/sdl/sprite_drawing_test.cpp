@@ -150,6 +150,7 @@ TEST_P(SpriteDrawing, ClipKeepsCommandsInsideTheirRectangle) {
         EXPECT_TRUE(near(at(p, outside), kBlack)) << outside.x << ", " << outside.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, SpriteDrawing, ::testing::Values("opengl", "software"));
+INSTANTIATE_TEST_SUITE_P(Renderers, SpriteDrawing,
+                         ::testing::Values("opengles2", "opengl", "software"));
 
 }  // namespace

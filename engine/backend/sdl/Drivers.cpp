@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/Services.h"
+
 #include <sys/stat.h>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +45,15 @@ bool soundDeviceLikely() {
         if (pathExists(dir + "/pulse/native") || pathExists(dir + "/pipewire-0")) return true;
     }
     return false;
+}
+
+SDL_Renderer* openRenderer(SDL_Window* window, bool vsync) {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                         (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
+    log(std::string("window: no accelerated renderer (") + SDL_GetError() +
+        "), drawing in software");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
 }
 
 }  // namespace eng::sdl

@@ -1,6 +1,9 @@
 #pragma once
 // Driver choice for machines without a display or a sound card (CI, servers): such runs must
 // start quietly and still draw (screenshots) and mix (the disk audio driver).
+struct SDL_Window;
+struct SDL_Renderer;
+
 namespace eng::sdl {
 
 // With no display to talk to and no SDL_VIDEODRIVER chosen, the offscreen video driver.
@@ -10,5 +13,9 @@ bool videoIsOffscreen();
 // Whether the default audio drivers have anything to open: a sound server or a sound card.
 // Trying them without one fills stderr with the sound library's complaints.
 bool soundDeviceLikely();
+
+// SDL's accelerated renderer (OpenGL first; SDL_RENDER_DRIVER may name another), the software
+// one when no accelerated one can be had; null when not even that.
+SDL_Renderer* openRenderer(SDL_Window* window, bool vsync);
 
 }  // namespace eng::sdl

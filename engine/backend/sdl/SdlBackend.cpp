@@ -67,7 +67,9 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
 
     const Size screen = validScreen(config.screenPixels);
     app.setScreenSize(screen);
-    const std::string title = app.title().empty() ? config.title : app.title();
+    // As headless runs do, the configured title becomes the App's.
+    if (!config.title.empty()) app.setTitle(config.title);
+    const std::string title = app.title();
     const sdl::PixelRect size = firstWindowSize(screen);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                size.w, size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -78,15 +80,7 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
     }
     SDL_SetWindowMinimumSize(window_, 60, 100);
 
-    const Uint32 vsync = config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    renderer_ = SDL_CreateRenderer(window_, -1,
-                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
-    if (!renderer_) {
-        log(std::string("window: no accelerated renderer (") + SDL_GetError() +
-            "), drawing in software");
-        renderer_ =
-            SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
+    renderer_ = sdl::openRenderer(window_, config.vsync);
     if (!renderer_) {
         log(std::string("window: no renderer at all: ") + SDL_GetError());
         stop();

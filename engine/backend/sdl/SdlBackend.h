@@ -1,15 +1,17 @@
 #pragma once
 // The window backend on SDL2, in full:
 //  - start: picks drivers (offscreen video without a display, a silent audio driver without a
-//    sound card), opens a resizable window titled App::title() showing the emulated phone screen
-//    (BackendConfig::screenPixels, scaled down to fit the desktop), an accelerated renderer (the
-//    software one when none can be had), and installs SDL_mixer sound effects, the system message
-//    box and the shared TrueType metrics into the App;
+//    sound card), opens a resizable window titled App::title() (set from BackendConfig::title,
+//    as headless runs do) showing the emulated phone screen (BackendConfig::screenPixels,
+//    scaled down to fit the desktop), an accelerated renderer (the software one when none can
+//    be had), and installs SDL_mixer sound effects, the system message box and the shared
+//    TrueType metrics into the App;
 //  - pollEvents: left mouse button or the first finger = the touch, Escape / Backspace = the back
 //    key, closing the window = quit, minimising = pause, restoring = resume; window resizes keep
 //    the emulated screen letterboxed without distortion;
 //  - draw: sprites, labels, particles and rectangles of the draw list, in order, into a frame
-//    texture that is then shown in the window (so screenshots read a finished frame);
+//    texture that is then shown in the window (so screenshots read a finished frame); small
+//    pictures share atlas pages, so runs of them batch into one draw call;
 //  - screenshot: the last frame as PNG (works with the offscreen driver);
 //  - stop: hands recording stand-ins back to the App and closes everything it opened.
 // realTime() is true: the app's frame loop paces itself (vsync, 60 frames a second).
