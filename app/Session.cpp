@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/AppDelegate.h"
+#include "core/UserSaveData.h"
 #include "engine/App.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "platform/AdPlugins.h"
@@ -56,6 +57,9 @@ Session::~Session() {
 
 bool Session::boot(std::string& error) {
     eng::App& app = eng::App::instance();
+    // Every run starts as a fresh process does, also when one process runs several.
+    app.reset();
+    UserSaveData::getInstance()->reset();
     std::error_code ec;
     if (!fs::is_directory(options_.assetsDir, ec)) {
         error = "the assets folder " + options_.assetsDir + " does not exist";

@@ -16,7 +16,8 @@ const char* const kOneWire = "0#0#1#1#,2#0#2#1#,100#0#0#192#0#,";
 int sparkles(CLightMap* board) {
     int n = 0;
     for (const auto& child : board->getChildren())
-        if (dynamic_cast<eng::ParticleSystem*>(child.get()) && child->getLocalZOrder() == 20000) ++n;
+        if (dynamic_cast<eng::ParticleSystem*>(child.get()) && child->getLocalZOrder() == 20000)
+            ++n;
     return n;
 }
 
