@@ -31,6 +31,12 @@ void chooseVideoDriver() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
 }
 
+bool fallBackToOffscreen() {
+    if (envSet("SDL_VIDEODRIVER")) return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    return true;
+}
+
 bool videoIsOffscreen() {
     const char* d = SDL_GetCurrentVideoDriver();
     return !d || std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0;

@@ -8,6 +8,9 @@ namespace eng::sdl {
 
 // With no display to talk to and no SDL_VIDEODRIVER chosen, the offscreen video driver.
 void chooseVideoDriver();
+// After the chosen display failed: the offscreen driver, unless SDL_VIDEODRIVER chose outright
+// (false then).
+bool fallBackToOffscreen();
 // Whether the running video driver shows nothing to anybody (offscreen, dummy).
 bool videoIsOffscreen();
 // Whether the default audio drivers have anything to open: a sound server or a sound card.

@@ -60,8 +60,14 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
     // Naming a render driver turns SDL's batching off unless asked for.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log(std::string("window: video could not start: ") + SDL_GetError());
-        return false;
+        // A display that is named but cannot be reached still leaves frames for screenshots.
+        log(std::string("window: video could not start (") + SDL_GetError() +
+            "), drawing offscreen");
+        if (!sdl::fallBackToOffscreen() ||
+            SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            log(std::string("window: video could not start: ") + SDL_GetError());
+            return false;
+        }
     }
     videoStarted_ = true;
 
@@ -214,7 +220,8 @@ void SdlBackend::drawCommands(const DrawList& list) {
     auto* fonts = dynamic_cast<TtfTextMetrics*>(&app_->textMetrics());
     for (const DrawCommand& c : list.commands()) {
         const std::optional<SDL_Rect> clip = sdl::clipInFrame(c, toFrame);
-        if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
+        // Nothing of it can show: faded out or clipped away.
+        if (c.opacity == 0 || (clip && (clip->w <= 0 || clip->h <= 0))) continue;
         batch_->setClip(clip);
         switch (c.kind) {
             case DrawKind::Sprite:
