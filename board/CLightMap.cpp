@@ -69,10 +69,25 @@ eng::Vec2 CLightMap::centreOf(const MapInfo* info) {
 }
 
 int CLightMap::wireEnds(const MapInfo* info) const {
-    int ends = 0;
-    for (const LineInfo* line : LineList)
-        if (line->BeginInfo == info || line->EndInfo == info) ends += rules::lineEnds(line->Type);
-    return ends;
+    const rules::Cell c = cellOf(info);
+    return WireEnds[c.x][c.y];
+}
+
+void CLightMap::Count_Wires() {
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            WireEnds[x][y] = 0;
+            CellWires[x][y].clear();
+        }
+    }
+    for (LineInfo* line : LineList) {
+        const int ends = rules::lineEnds(line->Type);
+        for (const MapInfo* end : {line->BeginInfo, line->EndInfo}) {
+            const rules::Cell c = cellOf(end);
+            WireEnds[c.x][c.y] += ends;
+            CellWires[c.x][c.y].push_back(line);
+        }
+    }
 }
 
 bool CLightMap::joins(const LineInfo* line, const MapInfo* a, const MapInfo* b) {
@@ -110,7 +125,9 @@ void CLightMap::placeLinePicture(eng::Sprite* picture, const MapInfo* a, const M
 }
 
 void CLightMap::setBodyFrame(MapInfo* info, float left) {
-    if (info->MainImage) info->MainImage->setTextureRect(eng::Rect(left, 0, 96, 96));
+    const eng::Rect frame(left, 0, 96, 96);
+    if (info->MainImage && info->MainImage->getTextureRect() != frame)
+        info->MainImage->setTextureRect(frame);
 }
 
 void CLightMap::playSound(const char* file) {

@@ -10,6 +10,7 @@
 //   CLightMapLight.cpp   numbers, lighting, the clear test and the clear sequence
 //   CLightMapHint.cpp    hints, undo and the tutorial's dotted guides
 //   CLightMapEffects.cpp fitting the board to the screen and the clear effects
+#include <bitset>
 #include <vector>
 
 #include "board/MapInfo.h"
@@ -134,8 +135,11 @@ class CLightMap : public eng::Layer {
     // The cell whose rectangle's centre is exactly this point, or null.
     MapInfo* cellWithCentre(float x, float y);
     static eng::Vec2 centreOf(const MapInfo* info);
-    // Sum of the wire ends of LineList at a cell.
+    // The wire ends of LineList at a cell, as the current evaluation counted them.
     int wireEnds(const MapInfo* info) const;
+    // Counts the wire ends and lists every cell's wires (in LineList order) once per evaluation,
+    // so the walks below look only at a cell's own wires.
+    void Count_Wires();
     static bool joins(const LineInfo* line, const MapInfo* a, const MapInfo* b);
     static bool sameCells(const LineInfo* a, const LineInfo* b);
     // The strict crossing of segment b-e with a wire.
@@ -183,8 +187,13 @@ class CLightMap : public eng::Layer {
 
     // The occupied cells, for the nearest-occupied search of the shared rules.
     rules::Grid Cells;
-    // The cells reached from the power sources by the clear test.
+    // The cells reached from the power sources by the clear test, and the wires as it walks them.
     rules::CellSet PowerNetwork;
+    std::vector<rules::Wire> NetworkWires;
+    // Per evaluation: every cell's wire ends and wires, and the check list's members.
+    int WireEnds[9][9] = {};
+    std::vector<LineInfo*> CellWires[9][9];
+    std::bitset<81> Checked;
     // The stage number this board was built for.
     int Stage = 0;
 };

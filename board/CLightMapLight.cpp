@@ -28,6 +28,7 @@ bool bulbKind(int type) {
 // --- Numbers ---------------------------------------------------------------------------------
 
 void CLightMap::Check_Line_Count() {
+    Count_Wires();
     for (auto& column : MapInfos) {
         for (MapInfo& info : column) {
             if (!info.NumberLabel) continue;
@@ -60,6 +61,7 @@ void CLightMap::Show_Numbers_Look(MapInfo* info, int ends) {
 // Two passes from every power source: the second lets a bulb light whose live neighbour lit
 // only after the bulb had been visited in the first.
 void CLightMap::Check_Line_Connection() {
+    Count_Wires();
     for (auto& column : MapInfos) {
         for (MapInfo& info : column) {
             if (info.Type != CELL_BULB_ON && info.Type != CELL_QUESTION_ON) continue;
@@ -74,6 +76,7 @@ void CLightMap::Check_Line_Connection() {
             for (MapInfo& info : column)
                 if (info.Type == CELL_POWER) Check_Light_Bright(&info);
         CheckList.clear();
+        Checked.reset();
     }
 }
 
@@ -81,9 +84,10 @@ void CLightMap::Check_Line_Connection() {
 // neighbour lights further down the walk can still light on its next wire. An unlit bulb passes
 // the walk on but is no live neighbour.
 void CLightMap::Check_Light_Bright(MapInfo* info) {
-    for (size_t i = 0; i < LineList.size(); ++i) {
-        const LineInfo* line = LineList[i];
-        if (line->BeginInfo != info && line->EndInfo != info) continue;
+    const rules::Cell c = cellOf(info);
+    const std::vector<LineInfo*>& wires = CellWires[c.x][c.y];
+    for (size_t i = 0; i < wires.size(); ++i) {
+        const LineInfo* line = wires[i];
         MapInfo* other = line->BeginInfo == info ? line->EndInfo : line->BeginInfo;
         const int ends = wireEnds(info);
         if (info->Number == ends && Has_Live_Neighbour(info))
@@ -95,14 +99,11 @@ void CLightMap::Check_Light_Bright(MapInfo* info) {
 }
 
 bool CLightMap::Has_Live_Neighbour(const MapInfo* info) const {
-    for (const LineInfo* line : LineList) {
-        const MapInfo* other = nullptr;
-        if (line->BeginInfo == info)
-            other = line->EndInfo;
-        else if (line->EndInfo == info)
-            other = line->BeginInfo;
-        if (other && (other->Type == CELL_POWER || other->Type == CELL_BULB_ON ||
-                      other->Type == CELL_QUESTION_ON))
+    const rules::Cell c = cellOf(info);
+    for (const LineInfo* line : CellWires[c.x][c.y]) {
+        const MapInfo* other = line->BeginInfo == info ? line->EndInfo : line->BeginInfo;
+        if (other->Type == CELL_POWER || other->Type == CELL_BULB_ON ||
+            other->Type == CELL_QUESTION_ON)
             return true;
     }
     return false;
@@ -119,7 +120,10 @@ void CLightMap::Show_Lit_Look(MapInfo* info) {
 }
 
 bool CLightMap::Check_MapInfo_List_Insert(MapInfo* info) {
-    if (std::find(CheckList.begin(), CheckList.end(), info) != CheckList.end()) return false;
+    const rules::Cell c = cellOf(info);
+    const size_t bit = static_cast<size_t>(c.x * 9 + c.y);
+    if (Checked.test(bit)) return false;
+    Checked.set(bit);
     CheckList.push_back(info);
     return true;
 }
@@ -132,6 +136,10 @@ bool CLightMap::Check_MapInfo_List_Insert(MapInfo* info) {
 bool CLightMap::Check_Light_Connected() {
     const UserSaveData* save = UserSaveData::getInstance();
     UIMainHud* h = hud();
+    Count_Wires();
+    NetworkWires.clear();
+    for (const LineInfo* line : LineList)
+        NetworkWires.push_back({line->Type, cellOf(line->BeginInfo), cellOf(line->EndInfo)});
     PowerNetwork = rules::CellSet();
     int bulbs = 0, powers = 0;
     for (auto& column : MapInfos) {
@@ -158,12 +166,9 @@ bool CLightMap::Check_Light_Connected() {
 }
 
 // Collects every cell wired to the power source, the source itself once a wire leads back.
+// Uses the wires as the clear test has taken them.
 void CLightMap::Check_Connected_From_Power(MapInfo* info) {
-    std::vector<rules::Wire> wires;
-    wires.reserve(LineList.size());
-    for (const LineInfo* line : LineList)
-        wires.push_back({line->Type, cellOf(line->BeginInfo), cellOf(line->EndInfo)});
-    rules::walkNetwork(wires, cellOf(info), PowerNetwork);
+    rules::walkNetwork(NetworkWires, cellOf(info), PowerNetwork);
 }
 
 // For callers outside the touch path (the hint): the test, the handing on of a clear, and the
