@@ -37,7 +37,8 @@ TEXTS = {
     69: "Sign in for a gift!",
     70: "Keep your progress safe",
     71: "and collect achievements.",
-    76: "PACKAGES",
+    # the package list's title sits between the star total (x = 80) and the middle: keep it short
+    76: "Packs",
     78: "Undo",
     79: "+20 coins bonus!",
     81: "Cleared again!",

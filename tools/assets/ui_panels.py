@@ -73,13 +73,15 @@ def stage_slot(kind, pressed):
         d, b = glass_plate(3, 3, 90, 98, 18, "#5FD0FF", "#1E3A7A", pressed, 2.5, 0.6)
     elif kind == "cleared":
         d, b = glass_plate(3, 3, 90, 98, 18, S.YELLOW, "#5A4210", pressed, 2.5, 0.55)
+        # The grid does not tell how many stars a stage earned, only that it is lit: a small
+        # glowing bulb low in the plate, below the number the code draws at about y = 49.
         dy = 2 if pressed else 0
-        for x in (30, 48, 66):
-            g = uid()
-            d += linear(g, [(0, "#FFF09A"), (1, "#F5A020")])
-            size = 22 if x == 48 else 16
-            y = 84 if x == 48 else 87
-            b += place(icons.star(f"url(#{g})"), x, y + dy, size)
+        g_halo, g_bulb, f_glow = uid(), uid(), uid()
+        d += (radial(g_halo, [(0, "#FFE27A", 0.55), (0.6, "#FFB020", 0.18), (1, "#FFB020", 0)])
+              + linear(g_bulb, [(0, "#FFF6B8"), (0.55, "#FFD23A"), (1, "#F59A18")])
+              + S.glow(f_glow, 2.5, "#FFC23A", 0.85))
+        b += circle(48, 80 + dy, 17, f"url(#{g_halo})")
+        b += S.filtered(f_glow, place(icons.bulb(f"url(#{g_bulb})", "#FFFBE6"), 48, 83 + dy, 24))
     else:  # locked cover
         d, b = glass_plate(3, 3, 90, 98, 18, "#5A6178", "#1A1E2E", False, 1.5, 0.0)
         b += S.rrect(3, 3, 90, 98, 18, "#000000", 'fill-opacity="0.25"')
