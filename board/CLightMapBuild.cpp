@@ -96,7 +96,8 @@ void CLightMap::Read_MapInfo(const char* name) {
     for (const rules::CellRecord& c : map.cells) Read_CellRecord(c.x, c.y, c.kind, c.number);
     for (const rules::WireRecord& w : map.wires)
         Read_HintLineRecord(w.type, w.x1, w.y1, w.x2, w.y2);
-    if (Stage == 6 && UserSaveData::getInstance()->PackageIndex == 1) Make_Tutorial_Stage6();
+    const UserSaveData* save = UserSaveData::getInstance();
+    if (save->StageIndex == 6 && save->PackageIndex == 1) Make_Tutorial_Stage6();
 }
 
 void CLightMap::Read_CellRecord(int x, int y, int kind, int number) {
