@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,6 +64,13 @@ struct Assets {
         fs::remove_all(dir, ec);
     }
 };
+
+double processSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
 
 struct BusyScene {
     eng::Ptr<eng::Scene> scene = eng::Scene::create();
@@ -173,8 +182,14 @@ void BM_SdlFrame(benchmark::State& state, const char* renderDriver, bool stockSu
         };
         uint64_t n = 0;
         for (int i = 0; i < 30; ++i) frame(n++);  // pictures and text on the renderer first
+        // The rasteriser's threads work for the frame too: their time, per frame, is the load a
+        // frame puts on the machine, however busy the machine is with other things.
+        const double before = processSeconds();
         for (auto _ : state) frame(n++);
+        state.counters["cpu_all_threads_ms"] =
+            (processSeconds() - before) * 1000 / static_cast<double>(state.iterations());
         state.counters["commands"] = static_cast<double>(app.drawList().size());
+        state.counters["draw_calls"] = static_cast<double>(backend.lastDrawCalls());
         app.reset();
     }
     backend.stop();

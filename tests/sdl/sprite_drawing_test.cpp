@@ -130,6 +130,21 @@ TEST_P(SpriteDrawing, LaterPicturesCoverEarlierOnesAndAdditiveAdds) {
     EXPECT_TRUE(near(at(p, {210, 400}), kRed)) << describe(at(p, {210, 400}));
 }
 
+TEST_P(SpriteDrawing, DifferentSmallPicturesShareOneDrawCall) {
+    const char* pictures[] = {kWhite, sdl_testing::kRedBlue, sdl_testing::kRedBlueTurned};
+    for (int i = 0; i < 60; ++i) {
+        auto s = eng::Sprite::create(pictures[i % 3]);
+        s->setPosition(20 + (i % 10) * 44, 100 + (i / 10) * 60);
+        s->setRotation(i * 7.0f);
+        scene->addChild(s);
+    }
+    auto p = frame();
+    EXPECT_EQ(backend.lastDrawCalls(), 1u);
+    // Still each its own picture: the first is white, the second red on its left.
+    EXPECT_TRUE(near(at(p, {20, 100}), {255, 255, 255, 255})) << describe(at(p, {20, 100}));
+    EXPECT_TRUE(near(at(p, {58, 100}), kRed, 8)) << describe(at(p, {58, 100}));
+}
+
 TEST_P(SpriteDrawing, ClipKeepsCommandsInsideTheirRectangle) {
     eng::DrawList list;
     eng::DrawCommand fill;

@@ -199,11 +199,13 @@ void SdlBackend::draw(const DrawList& list) {
 
     SDL_SetRenderTarget(renderer_, frame_);
     batch_->reset();
+    const size_t callsBefore = batch_->calls();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     drawCommands(list);
     batch_->flush();
     batch_->setClip(std::nullopt);
+    lastDrawCalls_ = batch_->calls() - callsBefore;
 
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

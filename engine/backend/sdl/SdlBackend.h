@@ -59,6 +59,8 @@ class SdlBackend : public Backend {
     // A pixel of the last frame (origin top-left); black outside it. Reading one pixel a frame
     // also makes the renderer finish its queued work, which frame timings need.
     Color4B readPixel(int x, int y);
+    // Draw calls the last frame took (pictures that share a texture and blending batch).
+    size_t lastDrawCalls() const { return lastDrawCalls_; }
     // A window position (SDL's window coordinates) in world design units, through the letterbox.
     Vec2 windowToWorld(Vec2 windowPos) const;
     // Borrowed; null before start and after stop.
@@ -88,6 +90,7 @@ class SdlBackend : public Backend {
     std::unique_ptr<sdl::LabelCache> labels_;
     std::unique_ptr<sdl::GeometryBatch> batch_;
     uint64_t frameNumber_ = 0;
+    size_t lastDrawCalls_ = 0;
 
     // Borrowed: the services this backend installed, while the App still holds them.
     SdlAudio* audio_ = nullptr;
