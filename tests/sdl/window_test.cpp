@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/Input.h"
@@ -52,6 +54,10 @@ struct Shape {
     eng::Rect box;
 };
 
+void PrintTo(const Shape& s, std::ostream* os) {
+    *os << s.w << "x" << s.h;
+}
+
 class WindowShapes : public sdl_testing::SdlFrame, public ::testing::WithParamInterface<Shape> {};
 
 TEST_P(WindowShapes, ResizedWindowLetterboxesTheScreenUndistorted) {
@@ -83,7 +89,10 @@ TEST_P(WindowShapes, ResizedWindowLetterboxesTheScreenUndistorted) {
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowShapes,
                          ::testing::Values(Shape{960, 800, {240, 0, 480, 800}},
                                            Shape{480, 1600, {0, 400, 480, 800}},
-                                           Shape{240, 400, {0, 0, 240, 400}}));
+                                           Shape{240, 400, {0, 0, 240, 400}}),
+                         [](const ::testing::TestParamInfo<Shape>& i) {
+                             return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
 
 void push(SDL_Event e) {
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
