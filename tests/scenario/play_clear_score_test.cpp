@@ -2,6 +2,7 @@
 // screen opens 0.8 s after the glow starts.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/board/PlayStart.h"
@@ -54,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Moves, ClearScore,
                          testing::Values(ScoreCase{4, 3, 380}, ScoreCase{14, 3, 330},
                                          ScoreCase{16, 3, 320}, ScoreCase{17, 2, 315},
                                          ScoreCase{20, 2, 300}, ScoreCase{36, 2, 220},
-                                         ScoreCase{37, 1, 215}));
+                                         ScoreCase{37, 1, 215}),
+                         [](const testing::TestParamInfo<ScoreCase>& info) {
+                             return "In" + std::to_string(info.param.moves) + "Moves";
+                         });
 
 }  // namespace
