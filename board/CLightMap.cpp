@@ -47,11 +47,6 @@ UIMainHud* CLightMap::hud() {
     return ui ? ui->getUIMainHudWnd() : nullptr;
 }
 
-bool CLightMap::soundOff() {
-    GameManager* gm = GameManager::_sm_SharedGameManager;
-    return gm ? gm->getSoundOff() : false;
-}
-
 bool CLightMap::isTutorialStage3() {
     UserSaveData* save = UserSaveData::getInstance();
     return save->StageIndex == 3 && save->PackageIndex == 1;

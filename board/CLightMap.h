@@ -129,7 +129,6 @@ class CLightMap : public eng::Layer {
   private:
     // --- Shared helpers (CLightMap.cpp) -------------------------------------------------------
     static UIMainHud* hud();
-    static bool soundOff();
     static bool isTutorialStage3();
     MapInfo* cellAt(rules::Cell c) { return &MapInfos[c.x][c.y]; }
     // The cell whose rectangle's centre is exactly this point, or null.

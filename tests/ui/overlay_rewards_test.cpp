@@ -11,7 +11,7 @@ using namespace board_test;
 namespace {
 
 class Overlays : public testing::Test {
-protected:
+  protected:
     Overlays() : game(playOptions(3, 5)) {}
     void SetUp() override { game.wait(4.1); }  // the title's opening is over
     std::string text(int n) { return game.gm()->getText_at_Index(n); }
