@@ -43,7 +43,12 @@ bool GameManager::getIsOpened_MapIndex(int package, int n) const {
 bool GameManager::getIsOpened_MapIndex(int package) const {
     if (package > kPackageCount) return false;
     if (package <= 1) return package == 1;
-    return getClearMapCount_MapSubIndex(package - 1) > kStagesPerPackage - 1;
+    // Unlike the clear count, which counts any stars other than 0, a package opens only on
+    // stars above 0 in every stage of the one before.
+    int cleared = 0;
+    for (const StageRecord& r : StageRecordsList[static_cast<size_t>(package - 2)])
+        if (r.Stars > 0) ++cleared;
+    return cleared > kStagesPerPackage - 1;
 }
 
 int GameManager::getStarCount_MapIndex(int package, int n) const {

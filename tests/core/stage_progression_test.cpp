@@ -72,7 +72,11 @@ TEST_F(Progression, StagesAndPackagesOpenInOrder) {
     for (int s = 1; s <= 59; ++s) clear(1, s, 1);
     EXPECT_EQ(game.gm()->getClearMapCount_MapSubIndex(1), 59);
     EXPECT_FALSE(game.gm()->getIsOpened_MapIndex(2));
-    clear(1, 60, 1);
+    // Stars below 0 count as a clear of the stage but do not open the next package.
+    clear(1, 60, -1);
+    EXPECT_EQ(game.gm()->getClearMapCount_MapSubIndex(1), 60);
+    EXPECT_FALSE(game.gm()->getIsOpened_MapIndex(2));
+    clear(1, 60, 1, 200);
     EXPECT_TRUE(game.gm()->getIsOpened_MapIndex(2));
     EXPECT_FALSE(game.gm()->getIsOpened_MapIndex(3));
     EXPECT_EQ(game.gm()->getStarCount_MapIndex(1, 60), 1);
