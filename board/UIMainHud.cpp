@@ -200,6 +200,8 @@ void UIMainHud::Tutorial_LB_setting(int stage) {
     if (!TutoTextImage || !ArrowImage) return;
     const bool captioned = stage == 1 || stage == 2 || stage == 3 || stage == 4 || stage == 6;
     if (UserSaveData::getInstance()->PackageIndex != 1 || !captioned) {
+        // A blink left running from stage 2 would show the caption again over this stage.
+        TutoTextImage->stopAllActions();
         TutoTextImage->setVisible(false);
         ArrowImage->setVisible(false);
         return;

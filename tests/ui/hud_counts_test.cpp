@@ -125,4 +125,19 @@ TEST(HudCounts, TheCaptionOfStageTwoBlinksOnASingleWire) {
     EXPECT_TRUE(game.board()->getbClear());
 }
 
+// A caption left blinking on stage 2 must not come back over a stage without a caption.
+TEST(HudCounts, ABlinkLeftOnStageTwoEndsWithTheStage) {
+    GameHarness game(playOptions(1, 2));
+    startPlay(game);
+    game.dragCell(1, 2, 3, 2);  // one wire end at each cell: the caption blinks
+    game.gm()->ResetGame_SelectStage(5);
+    game.wait(1.0);
+    ASSERT_EQ(game.save()->StageIndex, 5);
+    eng::Sprite* caption = hud(game)->getTutoTextImage();
+    for (int i = 0; i < 240; ++i) {
+        game.step();
+        ASSERT_FALSE(caption->isVisible()) << "frame " << i;
+    }
+}
+
 }  // namespace
