@@ -63,9 +63,9 @@ class UIManager : public eng::Layer {
     }
     virtual void setUIPopup_GoogleSignIn(UIPopup_GoogleSignIn* w) { UIPopup_GoogleSignInWnd = w; }
 
-    // The input-ready flag.
-    bool getInputReady() const { return InputReady; }
-    void setInputReady(bool ready) { InputReady = ready; }
+    // The input-ready flag, the last of the manager's properties.
+    virtual bool getInputReady() const { return InputReady; }
+    virtual void setInputReady(bool ready) { InputReady = ready; }
 
     // Queries.
     bool IsPopupTouched() const;
