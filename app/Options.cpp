@@ -27,7 +27,7 @@ bool parseSize(const std::string& text, eng::Size& out) {
 
 std::string usageText() {
     return "usage: wattsome [--headless] [--data-dir DIR] [--assets DIR] [--size WxH]\n"
-           "                [--script FILE] [--seed N] [--max-frames N]\n";
+           "                [--script FILE] [--seed N] [--clock SECONDS] [--max-frames N]\n";
 }
 
 std::string defaultDataDir(const char* xdgDataHome, const char* home) {
@@ -76,6 +76,14 @@ OptionsResult parseOptions(const std::vector<std::string>& args, std::string def
                 r.error = "--seed wants a number from 0 to 4294967295, not '" + v + "'";
             else
                 r.options.seed = seed;
+        } else if (a == "--clock") {
+            if (!value(v)) return r;
+            // The game keeps a stage's start time in 32 bits.
+            uint32_t seconds = 0;
+            if (!parseNumber(v, seconds))
+                r.error = "--clock wants seconds since 1970, 0 to 4294967295, not '" + v + "'";
+            else
+                r.options.clock = static_cast<std::time_t>(seconds);
         } else if (a == "--max-frames") {
             if (!value(v)) return r;
             if (!parseNumber(v, r.options.maxFrames))

@@ -72,6 +72,7 @@ bool Session::boot(std::string& error) {
         settingsNote_ = "the stored settings could not be read; they were kept as " +
                         settings.setAsidePath() + " and the game starts afresh";
     app.random().seed(options_.seed ? *options_.seed : std::random_device{}());
+    if (options_.clock) app.clock().setFixed(*options_.clock);
 
     host::setActivity(&host_);
     GameServicesPlugin::setBackend(&games_);

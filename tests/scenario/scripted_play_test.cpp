@@ -175,8 +175,8 @@ TEST(CommandLine, BadOptionsAndFoldersGiveClearErrors) {
     };
     for (const Case& c :
          {Case{{"--size", "480"}, "--size"}, Case{{"--seed", "-3"}, "--seed"},
-          Case{{"--bogus"}, "unknown option"}, Case{{"--data-dir"}, "needs a value"},
-          Case{{"--headless"}, "needs --script"},
+          Case{{"--clock", "soon"}, "--clock"}, Case{{"--bogus"}, "unknown option"},
+          Case{{"--data-dir"}, "needs a value"}, Case{{"--headless"}, "needs --script"},
           Case{{"--headless", "--script", work.file("missing")}, "cannot read"},
           Case{{"--headless", "--script", script, "--data-dir", file}, "is a file"},
           Case{{"--headless", "--script", script, "--data-dir", work.file("d"), "--assets",
