@@ -164,15 +164,16 @@ std::string messageBoxesJson() {
 
 // --- The document ----------------------------------------------------------------------------
 
-std::string dumpState(const DumpSources& sources) {
-    eng::App& app = eng::App::instance();
+namespace {
+
+// The fields that tools and tests outside the code read, in their documented order.
+Object& stableFields(Object& doc, const DumpSources& sources) {
     GameManager* gm = GameManager::_sm_SharedGameManager;
     UIManager* ui = UIManager::_sm_SharedUIManager;
     UserSaveData* save = UserSaveData::getInstance();
-
-    Object doc;
-    doc.field("windows_visible",
-              strings(ui ? ui->visibleWindowNames() : std::vector<std::string>{}))
+    return doc
+        .field("windows_visible",
+               strings(ui ? ui->visibleWindowNames() : std::vector<std::string>{}))
         .field("input_ready", boolean(ui && ui->getInputReady()))
         .field("package", number(save->PackageIndex))
         .field("stage", number(save->StageIndex))
@@ -184,6 +185,21 @@ std::string dumpState(const DumpSources& sources) {
         .field("settings", settingsJson())
         .field("host_calls", callsJson(sources.hostCalls, false))
         .field("plugin_calls", callsJson(sources.pluginCalls, true));
+}
+
+}  // namespace
+
+std::string stableState(const DumpSources& sources) {
+    Object doc;
+    return stableFields(doc, sources).str() + "\n";
+}
+
+std::string dumpState(const DumpSources& sources) {
+    eng::App& app = eng::App::instance();
+    GameManager* gm = GameManager::_sm_SharedGameManager;
+    UIManager* ui = UIManager::_sm_SharedUIManager;
+    Object doc;
+    stableFields(doc, sources);
 
     // Beyond the stable fields: what helps to see why a script went where it went.
     UIAskBox* ask = ui ? ui->getUIAskBoxWnd() : nullptr;

@@ -15,3 +15,6 @@ struct DumpSources {
 
 // The running game's state (empty fields when the game is not running).
 std::string dumpState(const DumpSources& sources);
+// Only the stable fields of the dump, in the same order and form: what a repeated run must
+// reproduce exactly (no frame counts, game time or sound frames).
+std::string stableState(const DumpSources& sources);
