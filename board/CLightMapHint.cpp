@@ -36,8 +36,8 @@ void CLightMap::Make_Hint_Line() {
         if (UIMainHud* h = hud()) h->Refuse_Hint();
         return;
     }
-    if (HintLineList.empty()) return;
     if (LineList.empty()) {
+        if (HintLineList.empty()) return;  // nothing to lay and nothing to clean up
         Place_Hint_Line(HintLineList.front());
         Finish_Hint_Step(false);
         return;

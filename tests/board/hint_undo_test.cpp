@@ -70,6 +70,16 @@ TEST_F(HintUndo, StrayWiresGoOneHintStepEach) {
     EXPECT_EQ(board->getUndoList().size(), 2u);
 }
 
+// Without any stored solution every laid wire is a stray one.
+TEST_F(HintUndo, WithoutASolutionTheHintClearsTheBoard) {
+    load("0#0#1#1#,2#0#2#2#,");
+    dragCells(0, 0, 2, 0);
+    ASSERT_FALSE(board->getbClear());
+    board->Make_Hint_Line();
+    EXPECT_EQ(wires(), 0);
+    EXPECT_EQ(coins(), 15);
+}
+
 TEST_F(HintUndo, FourCoinsBuyNothing) {
     load("0#0#1#1#,2#0#2#1#,100#0#0#192#0#,");
     UserSaveData::getInstance()->Coins = 4;
