@@ -110,6 +110,8 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
     app.setMessageBox(std::move(box));
 
     updatePlacement();
+    openedW_ = outputW_;
+    openedH_ = outputH_;
     log("window: " + std::to_string(outputW_) + " x " + std::to_string(outputH_) + " (" +
         SDL_GetCurrentVideoDriver() + ", " + rendererName_ + ") showing a " +
         std::to_string(static_cast<int>(screen.width)) + " x " +
@@ -137,6 +139,7 @@ void SdlBackend::stop() {
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
     frameW_ = frameH_ = 0;
+    presentPending_ = haveFrame_ = false;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -172,11 +175,13 @@ Rect SdlBackend::letterbox() const {
 }
 
 bool SdlBackend::ensureFrameTexture() {
-    if (frame_ && frameW_ == boxW_ && frameH_ == boxH_) return true;
-    if (frame_) SDL_DestroyTexture(frame_);
+    if (frame_) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
+        if (w == boxW_ && h == boxH_) return true;
+        SDL_DestroyTexture(frame_);
+    }
     frame_ = nullptr;
-    frameW_ = frameH_ = 0;
-    if (boxW_ <= 0 || boxH_ <= 0) return false;
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, boxW_,
                                boxH_);
     if (!frame_) {
@@ -184,9 +189,20 @@ bool SdlBackend::ensureFrameTexture() {
         return false;
     }
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-    frameW_ = boxW_;
-    frameH_ = boxH_;
     return true;
+}
+
+// Only offscreen, and only while the window keeps the size it was opened with: the offscreen
+// driver's back buffer does not grow with the window, and a letterbox needs the copy anyway.
+bool SdlBackend::drawsStraightIn() const {
+    return sdl::videoIsOffscreen() && boxX_ == 0 && boxY_ == 0 && boxW_ == outputW_ &&
+           boxH_ == outputH_ && outputW_ == openedW_ && outputH_ == openedH_;
+}
+
+void SdlBackend::presentPending() {
+    if (!presentPending_) return;
+    SDL_RenderPresent(renderer_);
+    presentPending_ = false;
 }
 
 // --- The frame ---------------------------------------------------------------------------------
@@ -194,26 +210,41 @@ bool SdlBackend::ensureFrameTexture() {
 void SdlBackend::draw(const DrawList& list) {
     if (!renderer_ || !app_) return;
     ++frameNumber_;
+    presentPending();
     updatePlacement();
-    if (!ensureFrameTexture()) return;
+    haveFrame_ = false;
+    if (boxW_ <= 0 || boxH_ <= 0) return;
+    useFrameTexture_ = !drawsStraightIn();
+    if (useFrameTexture_ && !ensureFrameTexture()) return;
+    if (!useFrameTexture_ && frame_) {
+        SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+    }
+    frameW_ = boxW_;
+    frameH_ = boxH_;
 
     SDL_SetRenderTarget(renderer_, frame_);
-    batch_->reset();
-    const size_t callsBefore = batch_->calls();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    batch_->reset();
+    const size_t callsBefore = batch_->calls();
     drawCommands(list);
     batch_->flush();
     batch_->setClip(std::nullopt);
     lastDrawCalls_ = batch_->calls() - callsBefore;
+    haveFrame_ = true;
+    labels_->evict(frameNumber_);
 
+    if (!useFrameTexture_) {
+        presentPending_ = true;
+        return;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const SDL_Rect box{boxX_, boxY_, boxW_, boxH_};
     SDL_RenderCopy(renderer_, frame_, nullptr, &box);
     SDL_RenderPresent(renderer_);
-    labels_->evict(frameNumber_);
 }
 
 void SdlBackend::drawCommands(const DrawList& list) {

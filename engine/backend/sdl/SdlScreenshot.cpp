@@ -1,4 +1,5 @@
-// The last frame read back from the frame texture: whole as PNG, or one pixel.
+// The last frame read back, from the frame texture or the back buffer that is not presented yet:
+// whole as PNG, or one pixel.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -14,9 +15,9 @@ namespace {
 // Reads a rectangle of the render target as r, g, b, a bytes.
 bool readTarget(SDL_Renderer* r, SDL_Texture* target, SDL_Rect rect, std::vector<uint8_t>& out) {
     out.assign(size_t(rect.w) * rect.h * 4, 0);
-    SDL_SetRenderTarget(r, target);
+    if (target) SDL_SetRenderTarget(r, target);
     const int rc = SDL_RenderReadPixels(r, &rect, SDL_PIXELFORMAT_RGBA32, out.data(), rect.w * 4);
-    SDL_SetRenderTarget(r, nullptr);
+    if (target) SDL_SetRenderTarget(r, nullptr);
     if (rc != 0) {
         log(std::string("window: the frame could not be read: ") + SDL_GetError());
         return false;
@@ -28,8 +29,13 @@ bool readTarget(SDL_Renderer* r, SDL_Texture* target, SDL_Rect rect, std::vector
 
 }  // namespace
 
+// A lost frame texture (the renderer reset its targets) has nothing left to read.
+bool SdlBackend::frameReadable() const {
+    return renderer_ && haveFrame_ && (frame_ || !useFrameTexture_);
+}
+
 bool SdlBackend::screenshot(const std::string& path) {
-    if (!renderer_ || !frame_) {
+    if (!frameReadable()) {
         log("screenshot: no frame has been drawn yet");
         return false;
     }
@@ -45,8 +51,7 @@ bool SdlBackend::screenshot(const std::string& path) {
 }
 
 Color4B SdlBackend::readPixel(int x, int y) {
-    if (!renderer_ || !frame_ || x < 0 || y < 0 || x >= frameW_ || y >= frameH_)
-        return {0, 0, 0, 255};
+    if (!frameReadable() || x < 0 || y < 0 || x >= frameW_ || y >= frameH_) return {0, 0, 0, 255};
     std::vector<uint8_t> p;
     if (!readTarget(renderer_, frame_, SDL_Rect{x, y, 1, 1}, p)) return {0, 0, 0, 255};
     return {p[0], p[1], p[2], p[3]};
