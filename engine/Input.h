@@ -42,8 +42,25 @@ struct TouchListener {
     bool enabled = true;
 };
 
-// Key codes the game uses; Back is the phone's back key (Escape / Backspace on a desktop).
-enum class KeyCode : int { None = 0, Back = 6, Other = 1000 };
+// Key codes the game uses; Back is the phone's back key (Escape / Backspace on a desktop). The
+// function keys exist only on a desktop, where its tools may give them a meaning of their own.
+enum class KeyCode : int {
+    None = 0,
+    Back = 6,
+    Other = 1000,
+    F1 = 1001,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+};
 
 struct KeyListener {
     std::function<void(KeyCode)> onPressed;

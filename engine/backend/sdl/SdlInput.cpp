@@ -1,5 +1,6 @@
 // Window events as the App's input: the left mouse button or the first finger is the touch,
-// Escape and Backspace are the back key, closing is quitting, minimising is the background.
+// Escape and Backspace are the back key, F1 to F12 pass as themselves (other keys are dropped),
+// closing is quitting, minimising is the background.
 #include <SDL.h>
 
 #include "engine/App.h"
@@ -13,6 +14,14 @@ namespace {
 
 bool isBackKey(SDL_Keycode k) {
     return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
+}
+
+// The App's code for a window key; None for keys the game has no use for.
+KeyCode keyCodeOf(SDL_Keycode k) {
+    if (isBackKey(k)) return KeyCode::Back;
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    return KeyCode::None;
 }
 
 }  // namespace
@@ -88,11 +97,13 @@ void SdlBackend::handleEvent(App& app, const SDL_Event& e) {
             break;
         }
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            // Held keys repeat; the phone's back key does not.
-            if (e.key.repeat || !isBackKey(e.key.keysym.sym)) break;
-            app.injectKey(KeyCode::Back, e.type == SDL_KEYDOWN);
+        case SDL_KEYUP: {
+            // Held keys repeat; the phone's keys do not.
+            const KeyCode code = keyCodeOf(e.key.keysym.sym);
+            if (e.key.repeat || code == KeyCode::None) break;
+            app.injectKey(code, e.type == SDL_KEYDOWN);
             break;
+        }
         case SDL_RENDER_TARGETS_RESET:
             // The frame's contents are gone; it is made again on the next draw.
             if (frame_) SDL_DestroyTexture(frame_);
