@@ -8,7 +8,6 @@
 #include "core/GameManager.h"
 #include "engine/App.h"
 #include "platform/GameServices.h"
-#include "platform/HostBridge.h"
 #include "platform/desktop/DataFiles.h"
 
 namespace {
@@ -50,7 +49,7 @@ class Runner {
                 return "";
             case ScriptCommand::Reward:
                 // As the host reports a rewarded video; it arrives on the next frame.
-                host::AppActivity_RewardTypeCall(static_cast<int>(n[0]));
+                session_.host().reportRewardedVideo(static_cast<int>(n[0]));
                 frames(1);
                 return "";
             case ScriptCommand::SignIn:

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "app/RewardKey.h"
 #include "core/AppDelegate.h"
 #include "core/UserSaveData.h"
 #include "engine/App.h"
@@ -95,6 +96,8 @@ bool Session::boot(std::string& error) {
         backend_.reset();
         return false;
     }
+    // The window's stand-in for watching a video to its end.
+    if (eng::Scene* scene = app.runningScene()) installRewardKey(*scene, host_);
     running_ = true;
     nextFrameAt_ = steadySeconds();
     return true;

@@ -82,6 +82,10 @@ void DesktopHost::poll() {
     reapChildren(false);
 }
 
+void DesktopHost::reportRewardedVideo(int type) {
+    host::AppActivity_RewardTypeCall(type);
+}
+
 void DesktopHost::record(const std::string& line, const char* file) {
     std::string path = (std::filesystem::path(dataDir_) / file).string();
     if (!desktop::appendLine(path, line)) eng::log("host: could not write " + path);

@@ -6,7 +6,9 @@
 //    each through the launcher (xdg-open with an argument vector, never a shell);
 //  - "KillApp" ends the run (App::requestQuit; the program flushes the settings);
 //  - reminders and analytics events become JSON lines in reminders.jsonl / analytics.jsonl of
-//    the data folder.
+//    the data folder;
+//  - a rewarded video (the script's `reward N`, the window's reward key) is reported back
+//    through RewardTypeCall, as a phone's host does when a video has been watched.
 // Every call is recorded.
 #include <sys/types.h>
 #include <functional>
@@ -31,6 +33,10 @@ class DesktopHost : public host::HostActivity {
     void call(const std::string& method, const std::string& signature,
               const std::vector<host::Arg>& args) override;
     void poll() override;
+
+    // The host's report of a watched rewarded video of this type; the game hears of it on the
+    // game thread's next delivery of callbacks.
+    void reportRewardedVideo(int type);
 
     const std::vector<CallRecord>& calls() const { return calls_; }
     // The links handed to the launcher, in order.
