@@ -3,6 +3,7 @@
 
 #include "core/GameManager.h"
 #include "core/UserSaveData.h"
+#include "tests/support/FixtureAssets.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/UIAskBox.h"
 #include "ui/UIGameResult.h"
@@ -93,6 +94,31 @@ TEST_F(ResultScreenBack, OtherwiseOpensTheStageGrid) {
     EXPECT_FALSE(game.isVisible("UIMainHud"));
     game.wait(1);
     EXPECT_TRUE(game.isVisible("UISelectMap"));
+}
+
+// The HUD hides itself with a clear, so when the package list opens from the result screen after
+// stage 60 of a package that was already complete, nothing lies under it: the back key is the
+// package list's own back action, which returns to the title.
+TEST(BackKey, OnThePackageListAfterStage60ReturnsToTheTitle) {
+    FixtureAssets assets;
+    assets.write("map/2/60.map", "0#0#1#1#,2#0#2#1#,100#0#0#192#0#,");
+    GameOptions o = returningPlayer(60, 2);
+    o.assetsDir = assets.path();
+    GameHarness game(o);
+    for (size_t p : {0u, 1u})
+        for (auto& record : game.gm()->stageRecords()[p]) record.Stars = 2;
+    game.wait(4);
+    ASSERT_TRUE(game.tapPicture(kPlay));
+    game.wait(1);
+    game.dragCell(0, 0, 2, 0);
+    game.wait(3);
+    ASSERT_EQ(game.visibleWindows(), std::vector<std::string>{"UIGameResult"});
+    game.tap({240, 400});
+    game.wait(1);
+    ASSERT_EQ(game.visibleWindows(), std::vector<std::string>{"UISelectMap"});
+    game.key();
+    game.wait(0.5);
+    EXPECT_EQ(game.visibleWindows(), std::vector<std::string>{"UIFirstPage"});
 }
 
 TEST(Transition, BlocksInputForOneSecondAndBlacksOutInTheMiddle) {
