@@ -123,6 +123,33 @@ INSTANTIATE_TEST_SUITE_P(
                           "RightBottom", eng::HAlign::Right, eng::VAlign::Bottom, {0.85f, -0.75f}}),
     [](const ::testing::TestParamInfo<Alignment>& i) { return std::string(i.param.name); });
 
+// Labels share texture pages that are emptied when full; every label drawn after that must be
+// set again, the ones whose text did not change too.
+TEST_F(LabelDrawing, TextChangedMoreOftenThanThePagesHoldStillDrawsEveryLabel) {
+    auto steady = eng::Label::createWithTTF("Ohm", kFont, 40);
+    steady->setPosition(60, 700);
+    scene->addChild(steady);
+    // Seven lines across a wide box fill most of a page's share, so a few dozen texts fill
+    // the pages.
+    auto counter = eng::Label::createWithTTF("0", kFont, 40, {460, 0});
+    counter->setPosition(240, 300);
+    scene->addChild(counter);
+    eng::App& app = eng::App::instance();
+    for (int i = 1; i <= 80; ++i) {
+        counter->setString(std::to_string(i) + "\nA\nB\nC\nD\nE\nF");
+        app.step(eng::App::kFrame);
+        backend.draw(app.drawList());
+    }
+    counter->setString("Moves 81");
+    auto p = frame();
+    int top = 0, bottom = 0;
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x)
+            if (lit(p.at(x, y))) ++(y < 200 ? top : bottom);
+    EXPECT_GT(top, 200) << "the unchanged label";
+    EXPECT_GT(bottom, 300) << "the changing one";
+}
+
 TEST_F(LabelDrawing, TextOutlineAndShadowHaveTheirColours) {
     auto label = eng::Label::createWithTTF("Ohm", kFont, 60);
     label->setTextColor({255, 0, 0, 255});

@@ -26,6 +26,16 @@ std::vector<uint32_t> withBorder(SDL_Surface* s) {
 
 }  // namespace
 
+int Atlas::pageSizeFor(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    int size = 2048;
+    if (SDL_GetRendererInfo(r, &info) == 0) {
+        if (info.max_texture_width > 0) size = std::min(size, info.max_texture_width);
+        if (info.max_texture_height > 0) size = std::min(size, info.max_texture_height);
+    }
+    return size;
+}
+
 Atlas::~Atlas() {
     clear();
 }
@@ -37,6 +47,7 @@ void Atlas::clear() {
 }
 
 bool Atlas::newPage() {
+    if (maxPages_ > 0 && pages_.size() >= maxPages_) return false;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
     if (!t) return false;

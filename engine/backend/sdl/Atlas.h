@@ -17,14 +17,20 @@ struct AtlasPlace {
 
 class Atlas {
   public:
-    Atlas(SDL_Renderer* renderer, int pageSize) : renderer_(renderer), pageSize_(pageSize) {}
+    // `maxPages`: pages it may open before place() refuses (0: no limit).
+    Atlas(SDL_Renderer* renderer, int pageSize, size_t maxPages = 0)
+        : renderer_(renderer), pageSize_(pageSize), maxPages_(maxPages) {}
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
+    // The page side for a renderer: 2048, or less when its textures cannot be that big.
+    static int pageSizeFor(SDL_Renderer* renderer);
+
     // Pictures up to this side go into pages; bigger ones keep a texture of their own.
     int maxSide() const { return pageSize_ / 4; }
-    // Copies a picture (ARGB8888) into a page; false when it is too big or the renderer fails.
+    // Copies a picture (ARGB8888) into a page; false when it is too big, the pages are full or
+    // the renderer fails.
     bool place(SDL_Surface* argb, AtlasPlace& out);
     void clear();
     size_t pageCount() const { return pages_.size(); }
@@ -37,6 +43,7 @@ class Atlas {
     bool newPage();
     SDL_Renderer* renderer_;
     int pageSize_;
+    size_t maxPages_;
     std::vector<Page> pages_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/TextLayout.h"
 #include "engine/backend/common/TtfTextMetrics.h"
+#include "engine/backend/sdl/Atlas.h"
 #include "engine/backend/sdl/DrawCommands.h"
 #include "engine/backend/sdl/TextRaster.h"
 
@@ -27,9 +28,13 @@ std::vector<std::string> layoutLines(TTF_Font* font, const LabelStyle& style,
     return breakLines(text, style.box.width > 0 ? style.box.width : 0, width);
 }
 
+SDL_Surface* toSurface(Canvas& c) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(c.rgba.data(), c.w, c.h, 32, c.w * 4,
+                                              SDL_PIXELFORMAT_RGBA32);
+}
+
 SDL_Texture* toTexture(SDL_Renderer* renderer, Canvas& c) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(c.rgba.data(), c.w, c.h, 32, c.w * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = toSurface(c);
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
@@ -40,46 +45,124 @@ SDL_Texture* toTexture(SDL_Renderer* renderer, Canvas& c) {
     return t;
 }
 
+// Two pages hold a few thousand labels; past that the game is churning text and a fresh start
+// now and then costs less than tracking the free space.
+constexpr size_t kAtlasPages = 2;
+
 }  // namespace
+
+LabelCache::LabelCache(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      atlas_(std::make_unique<Atlas>(renderer, Atlas::pageSizeFor(renderer), kAtlasPages)) {}
 
 LabelCache::~LabelCache() {
     clear();
 }
 
-void LabelCache::render(Entry& e, const DrawCommand& c, float scale, TtfTextMetrics& fonts) {
-    if (e.texture) SDL_DestroyTexture(e.texture);
+bool LabelCache::current(const Entry& e, const Label& label, float scale) const {
+    return e.set && e.revision == label.revision() && e.scale == scale;
+}
+
+void LabelCache::release(Entry& e) {
+    if (e.ownTexture && e.texture) SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+    e.ownTexture = false;
+    e.set = false;
+}
+
+bool LabelCache::place(Entry& e, Canvas& canvas, bool ownWhenFull) {
+    const bool fits = canvas.w <= atlas_->maxSide() && canvas.h <= atlas_->maxSide();
+    if (fits) {
+        SDL_Surface* rgba = toSurface(canvas);
+        SDL_Surface* argb =
+            rgba ? SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        AtlasPlace spot;
+        const bool placed = argb && atlas_->place(argb, spot);
+        if (argb) SDL_FreeSurface(argb);
+        if (rgba) SDL_FreeSurface(rgba);
+        if (placed) {
+            const float size = static_cast<float>(spot.pageSize);
+            e.texture = spot.page;
+            e.u0 = spot.rect.x / size;
+            e.v0 = spot.rect.y / size;
+            e.du = spot.rect.w / size;
+            e.dv = spot.rect.h / size;
+            return true;
+        }
+        if (!ownWhenFull) return false;
+    }
+    e.texture = toTexture(renderer_, canvas);
+    e.ownTexture = e.texture != nullptr;
+    e.u0 = e.v0 = 0;
+    e.du = e.dv = 1;
+    return true;
+}
+
+bool LabelCache::render(Entry& e, const Label& label, float scale, TtfTextMetrics& fonts,
+                        bool ownWhenFull) {
+    release(e);
     e = Entry{};
-    const auto* label = dynamic_cast<const Label*>(c.node);
-    if (!label) return;
-    e.revision = label->revision();
+    e.revision = label.revision();
     e.scale = scale;
-    const LabelStyle& style = label->style();
+    const LabelStyle& style = label.style();
     // Lines are broken at the layout's size, so the picture has the lines the layout measured.
     auto* layoutFont = static_cast<TTF_Font*>(fonts.font(style.font, style.size));
     auto* font = static_cast<TTF_Font*>(fonts.font(style.font, style.size * scale));
-    if (!layoutFont || !font || label->getString().empty()) return;
-    std::vector<std::string> lines = layoutLines(layoutFont, style, label->getString());
+    e.set = true;
+    if (!layoutFont || !font || label.getString().empty()) return true;
+    std::vector<std::string> lines = layoutLines(layoutFont, style, label.getString());
     int blockWidth =
         style.box.width > 0 ? static_cast<int>(std::lround(style.box.width * scale)) : 0;
     TextImage img = rasterText(font, lines, style, scale, blockWidth);
-    if (img.canvas.w == 0 || img.canvas.h == 0) return;
-    e.texture = toTexture(renderer_, img.canvas);
+    if (img.canvas.w == 0 || img.canvas.h == 0) return true;
+    if (!place(e, img.canvas, ownWhenFull)) {
+        e.set = false;
+        return false;
+    }
     e.w = img.canvas.w;
     e.h = img.canvas.h;
     e.blockX = img.blockX;
     e.blockY = img.blockY;
     e.blockW = img.blockW;
     e.blockH = img.blockH;
+    return true;
+}
+
+void LabelCache::emptyAtlas() {
+    for (auto& [id, e] : entries_)
+        if (!e.ownTexture) release(e);
+    atlas_->clear();
+}
+
+void LabelCache::prepare(const DrawList& list, float pixelsPerUnit, TtfTextMetrics& fonts) {
+    if (pixelsPerUnit <= 0) return;
+    // A full atlas is emptied once, and this frame's labels set again into the fresh pages;
+    // what still does not fit gets textures of its own.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bool full = false;
+        for (const DrawCommand& c : list.commands()) {
+            const auto* label =
+                c.kind == DrawKind::Label ? dynamic_cast<const Label*>(c.node) : nullptr;
+            if (!label) continue;
+            Entry& e = entries_[label->id()];
+            if (current(e, *label, pixelsPerUnit)) continue;
+            if (!render(e, *label, pixelsPerUnit, fonts, attempt == 1)) {
+                full = true;
+                break;
+            }
+        }
+        if (!full) return;
+        emptyAtlas();
+    }
 }
 
 void LabelCache::draw(const DrawCommand& c, const Affine& toFrame, float pixelsPerUnit,
                       TtfTextMetrics& fonts, GeometryBatch& batch, uint64_t frame) {
     const auto* label = dynamic_cast<const Label*>(c.node);
     if (!label || pixelsPerUnit <= 0) return;
-    auto [it, fresh] = entries_.try_emplace(label->id());
-    Entry& e = it->second;
-    if (fresh || e.revision != label->revision() || e.scale != pixelsPerUnit)
-        render(e, c, pixelsPerUnit, fonts);
+    Entry& e = entries_[label->id()];
+    // Not prepared: the atlas cannot be emptied under quads already batched from it.
+    if (!current(e, *label, pixelsPerUnit)) render(e, *label, pixelsPerUnit, fonts, true);
     e.lastUsed = frame;
     if (!e.texture) return;
 
@@ -112,10 +195,10 @@ void LabelCache::draw(const DrawCommand& c, const Affine& toFrame, float pixelsP
         Vec2 shift{std::round(q.pos[3].x) - q.pos[3].x, std::round(q.pos[3].y) - q.pos[3].y};
         for (Vec2& p : q.pos) p += shift;
     }
-    q.uv[0] = {0, 1};
-    q.uv[1] = {1, 1};
-    q.uv[2] = {1, 0};
-    q.uv[3] = {0, 0};
+    q.uv[0] = {e.u0, e.v0 + e.dv};
+    q.uv[1] = {e.u0 + e.du, e.v0 + e.dv};
+    q.uv[2] = {e.u0 + e.du, e.v0};
+    q.uv[3] = {e.u0, e.v0};
     q.color = commandColor(c);
     batch.add(e.texture, SDL_BLENDMODE_BLEND, q);
 }
@@ -123,7 +206,7 @@ void LabelCache::draw(const DrawCommand& c, const Affine& toFrame, float pixelsP
 void LabelCache::evict(uint64_t frame, uint64_t keepFrames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.lastUsed + keepFrames < frame) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            release(it->second);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -132,9 +215,9 @@ void LabelCache::evict(uint64_t frame, uint64_t keepFrames) {
 }
 
 void LabelCache::clear() {
-    for (auto& [id, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [id, e] : entries_) release(e);
     entries_.clear();
+    atlas_->clear();
 }
 
 }  // namespace eng::sdl

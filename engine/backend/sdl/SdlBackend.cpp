@@ -251,6 +251,7 @@ void SdlBackend::drawCommands(const DrawList& list) {
     const Affine toFrame =
         sdl::worldToFrame(app_->visibleOrigin(), app_->visibleSize(), frameW_, frameH_);
     auto* fonts = dynamic_cast<TtfTextMetrics*>(&app_->textMetrics());
+    if (fonts) labels_->prepare(list, toFrame.a, *fonts);
     for (const DrawCommand& c : list.commands()) {
         const std::optional<SDL_Rect> clip = sdl::clipInFrame(c, toFrame);
         // Nothing of it can show: faded out or clipped away.

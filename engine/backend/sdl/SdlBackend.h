@@ -10,11 +10,12 @@
 //    key, closing the window = quit, minimising = pause, restoring = resume; window resizes keep
 //    the emulated screen letterboxed without distortion;
 //  - draw: sprites, labels, particles and rectangles of the draw list, in order; small
-//    pictures share atlas pages, so runs of them batch into one draw call. A shown window gets
-//    a frame texture that is then copied into it, because a presented back buffer cannot be read
-//    again for screenshots. Offscreen runs, which nobody watches, draw straight into the back
-//    buffer while the window keeps its first size, and present it only when the next frame
-//    starts, so screenshots read it in between (a whole-screen copy less for the rasteriser);
+//    pictures share atlas pages, and so do labels, so runs of them batch into one draw call
+//    each. A shown window gets a frame texture that is then copied into it, because a presented
+//    back buffer cannot be read again for screenshots. Offscreen runs, which nobody watches,
+//    draw straight into the back buffer while the window keeps its first size, and present it
+//    only when the next frame starts, so screenshots read it in between (a whole-screen copy
+//    less for the rasteriser);
 //  - screenshot: the last frame as PNG (works with the offscreen driver);
 //  - stop: hands recording stand-ins back to the App and closes everything it opened.
 // realTime() is true: the app's frame loop paces itself (vsync, 60 frames a second).
@@ -92,8 +93,8 @@ class SdlBackend : public Backend {
     int boxX_ = 0, boxY_ = 0, boxW_ = 0, boxH_ = 0;
     int openedW_ = 0, openedH_ = 0;  // drawable size as the window was opened
     int frameW_ = 0, frameH_ = 0;    // size of the last frame
-    bool useFrameTexture_ = true;  // how the last frame was drawn
-    bool presentPending_ = false;  // the last frame is still in the back buffer, not shown
+    bool useFrameTexture_ = true;    // how the last frame was drawn
+    bool presentPending_ = false;    // the last frame is still in the back buffer, not shown
     bool haveFrame_ = false;
 
     std::unique_ptr<sdl::TextureCache> textures_;

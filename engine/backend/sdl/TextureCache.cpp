@@ -10,22 +10,9 @@
 
 namespace eng::sdl {
 
-namespace {
-
-int atlasPageSize(SDL_Renderer* r) {
-    SDL_RendererInfo info;
-    int size = 2048;
-    if (SDL_GetRendererInfo(r, &info) == 0) {
-        if (info.max_texture_width > 0) size = std::min(size, info.max_texture_width);
-        if (info.max_texture_height > 0) size = std::min(size, info.max_texture_height);
-    }
-    return size;
-}
-
-}  // namespace
-
 TextureCache::TextureCache(SDL_Renderer* renderer)
-    : renderer_(renderer), atlas_(std::make_unique<Atlas>(renderer, atlasPageSize(renderer))) {}
+    : renderer_(renderer),
+      atlas_(std::make_unique<Atlas>(renderer, Atlas::pageSizeFor(renderer))) {}
 
 TextureCache::~TextureCache() {
     clear();
