@@ -24,10 +24,11 @@ def _face(kind, pressed):
     return defs, f"url(#{g})", rim, rim_opacity, f
 
 
-def round_button(size, kind, icon, pressed, icon_size=None):
-    """A round button of `size` pixels whose face has radius size / 2 - 5."""
+def round_button(size, kind, icon, pressed, icon_size=None, radius=None):
+    """A round button of `size` pixels whose face has radius size / 2 - 5, or `radius`: a
+    smaller face in the same picture keeps the touch area and the caption place."""
     defs, fill, rim, rim_opacity, f = _face(kind, pressed)
-    c, r = size / 2, size / 2 - 5
+    c, r = size / 2, radius or size / 2 - 5
     cy = c - 1 + (2 if pressed else 0)
     g_hi = uid()
     defs += linear(g_hi, [(0, "#FFFFFF", 0.35), (1, "#FFFFFF", 0)])
@@ -49,12 +50,17 @@ def pill_button(width, height, kind, content, pressed, radius=None):
     w, h = width - 2 * m, height - 2 * m - 2
     x, y = m, m - 1 + (2 if pressed else 0)
     r = radius if radius is not None else h / 2
-    g_hi = uid()
-    defs += linear(g_hi, [(0, "#FFFFFF", 0.4), (1, "#FFFFFF", 0)])
+    g_hi, clip = uid(), uid()
+    defs += (linear(g_hi, [(0, "#FFFFFF", 0.4), (1, "#FFFFFF", 0)])
+             + f'<clipPath id="{clip}">{S.rrect(x + 3, y + 3, w - 6, h - 6, r - 3, "#000")}'
+               f'</clipPath>')
+    # the gloss is cut to the face, so it never shows past the rounded ends
     body = (f'<g filter="url(#{f})">{S.rrect(x, y, w, h, r, fill)}</g>'
             + S.rrect(x + 0.75, y + 0.75, w - 1.5, h - 1.5, r - 0.75, "none",
                       f'stroke="{rim}" stroke-opacity="{rim_opacity}" stroke-width="1.5"')
-            + S.rrect(x + 6, y + 3, w - 12, h * 0.42, min(r, h * 0.21), f"url(#{g_hi})"))
+            + f'<g clip-path="url(#{clip})">'
+            + S.rrect(x + 6, y + 3, w - 12, h * 0.42, min(r, h * 0.21), f"url(#{g_hi})")
+            + "</g>")
     if pressed:
         body += S.rrect(x, y, w, h, r, "#000000", 'fill-opacity="0.2"')
     body += content(width / 2, y + h / 2)
