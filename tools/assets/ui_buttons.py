@@ -114,13 +114,16 @@ def make(batch):
         "btn_reset": (84, "glass", icons.reset(white), 38),
         "btn_cancel": (84, "glass", icons.undo(white), 38),
         "btn_menu": (60, "glass", icons.menu(white), 26),
-        "btn_title_b": (96, "glass", "", 1),
-        "btn_popup_c": (84, "slate", icons.close(white), 30),
+        # the title's small buttons sit 160 from the middle and the pop-ups' cancel 280 below
+        # it: smaller faces keep them whole on narrow phones and on 4:3 tablets, and leave
+        # the title's captions clear of the faces
+        "btn_title_b": (96, "glass", "", 1, 37),
+        "btn_popup_c": (84, "slate", icons.close(white), 24, 29),
     }
-    for name, (size, kind, icon, icon_size) in rounds.items():
+    for name, (size, kind, icon, icon_size, *radius) in rounds.items():
         for n, pressed in (("0001", False), ("0002", True)):
-            batch.add(round_button(size, kind, icon, pressed, icon_size), f"ui/{name}{n}.png",
-                      size, size)
+            batch.add(round_button(size, kind, icon, pressed, icon_size, *radius),
+                      f"ui/{name}{n}.png", size, size)
     pills = {
         "btn_title_play": (220, 96, "gold", caption("PLAY", 34, icon=icons.play)),
         "btn_popup_a": (176, 68, "slate", lambda cx, cy: ""),

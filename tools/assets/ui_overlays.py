@@ -185,9 +185,9 @@ def text_trophy():
     return doc(260, 60, b, d)
 
 
-def logo(width, height, size):
+def logo(width, height, size, fit=None):
     """WATTSOME in bold light letters; the O is a glowing bulb. The letters stand low, so
-    the title's spark runs just under them."""
+    the title's spark runs just under them. They stay within `fit` pixels of width."""
     g_txt, f_glow, f_bulb, g_bulb = uid(), uid(), uid(), uid()
     d = (linear(g_txt, [(0, "#FFFFFF"), (0.55, "#FFF3C4"), (1, "#FFCA26")])
          + glow(f_glow, size * 0.09, "#FFB020", 0.55)
@@ -198,7 +198,7 @@ def logo(width, height, size):
         wl, wr = text_width(left, size) + size * 0.12, text_width(right, size) + size * 0.04
         o, gap, stroke_out = size * 0.72, size * 0.06, size * 0.16
         total = wl + gap + o + gap + wr
-        if total + stroke_out + width * 0.06 <= width:
+        if total + stroke_out <= (fit or width * 0.94):
             break
         size -= 1
     x0 = (width - total) / 2
@@ -257,7 +257,9 @@ def make(batch):
                                     ("text_thanks", "THANK YOU!", 380, 86, 54)):
         batch.add(praise(words, w, h, fitted_size(words, w, size)), f"ui/{name}.png", w, h)
     batch.add(text_trophy(), "ui/text_trophy.png", 260, 60)
-    batch.add(logo(440, 160, 76), "ui/title_logo0001.png", 440, 160)
+    # the title fits the game into narrow phones at 0.9 and only 369 units of their width
+    # show: letters of 372 px keep clear of the edges there
+    batch.add(logo(440, 160, 76, fit=372), "ui/title_logo0001.png", 440, 160)
     batch.add(logo(300, 110, 52), "ui/title_logo_all0001.png", 300, 110)
     batch.add(title_spark_glow(), "ui/title_elec.png", 460, 90)
     batch.add(mail_icon(), "ui/icon_mail.png", 120, 100)
