@@ -1,19 +1,15 @@
 #pragma once
 // One cell of the board and one wire, as the board keeps them.
+#include "board/rules/Grid.h"
 #include "engine/Label.h"
 #include "engine/Particles.h"
 #include "engine/Sprite.h"
 
-enum CellKind {
-    CELL_EMPTY = 0,
-    CELL_POWER = 1,
-    CELL_BULB = 2,
-    CELL_BULB_ON = 3,
-    CELL_QUESTION = 4,
-    CELL_QUESTION_ON = 5,
-};
-
-enum LineType { LINE_SINGLE = 100, LINE_DOUBLE = 102 };
+// The board speaks the cell kinds and line types of the shared rules.
+using rules::CellKind;
+using rules::LineType;
+using enum rules::CellKind;
+using enum rules::LineType;
 
 // The pictures are owned by the board's scene graph; these are plain references (may be null).
 struct MapInfo {
