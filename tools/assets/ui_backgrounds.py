@@ -6,9 +6,8 @@ scaled to 0.9 and lowered after start, and no edge may ever show."""
 
 import random
 
-import icons
 import svgkit as S
-from svgkit import circle, doc, linear, place, radial, uid
+from svgkit import circle, doc, linear, radial, uid
 
 W, H = 720, 1280
 
@@ -121,15 +120,14 @@ def flat(color, opacity, size=96):
 
 def iris():
     """The screen-change picture: opaque night blue in the middle, so that at 25 times
-    it covers the screen, with a golden rim that shows as a small orb when shrunk."""
-    g_core, g_ring, g_bolt = uid(), uid(), uid()
-    d = (radial(g_core, [(0, "#1C2660"), (1, "#0A0F2C")], r=0.5)
-         + radial(g_ring, [(0, S.YELLOW, 0), (0.6, S.YELLOW, 0), (0.68, "#FFF1B0", 1),
-                           (0.78, S.GOLD, 0.55), (1, S.GOLD, 0)])
-         + linear(g_bolt, [(0, "#2B3A86"), (1, "#1A2462")]))
-    b = (circle(48, 48, 48, f"url(#{g_ring})") + circle(48, 48, 31, f"url(#{g_core})")
-         + place(icons.bolt(f"url(#{g_bolt})"), 48, 48, 34))
-    return doc(96, 96, b, d)
+    it covers the screen, with a golden rim that shows as a small orb when shrunk.
+
+    One gradient from the middle to the rim, with no drawn edge: magnified 25 times, an
+    anti-aliased circle edge shows its pixel steps, a gradient stays smooth."""
+    g = uid()
+    d = radial(g, [(0, "#1C2660"), (0.55, "#0E1440"), (0.6, "#0A0F2C"), (0.66, "#C89A3A"),
+                   (0.7, "#FFF1B0"), (0.78, S.GOLD, 0.55), (1, S.GOLD, 0)])
+    return doc(96, 96, circle(48, 48, 48, f"url(#{g})"), d)
 
 
 def make(batch):
@@ -138,6 +136,7 @@ def make(batch):
     batch.add(title_background(), "ui/bg_title_a0001.png", W, H)
     batch.add(package_background(), "ui/bg_package_a0001.png", W, H)
     batch.add(hud_background(), "ui/bg_main_a0001.png", W, H)
-    batch.add(flat("#000000", 0.72), "black_back_small.png", 96, 96)
-    batch.add(flat("#060818", 0.8), "ui/black_popup_small.png", 96, 96)
+    # dark enough that the screen below reads as paused, not as part of the pop-up
+    batch.add(flat("#000000", 0.8), "black_back_small.png", 96, 96)
+    batch.add(flat("#060818", 0.88), "ui/black_popup_small.png", 96, 96)
     batch.add(iris(), "ui/eff_change_01.png", 96, 96)

@@ -3,6 +3,8 @@
 Icons that the code tints white or grey (the options and achievements icons) are drawn
 white; everything else carries its own colour."""
 
+import math
+
 import icons
 import svgkit as S
 from common import text_width
@@ -36,15 +38,26 @@ def coin(size, bolt=True):
         b += place(icons.bolt("#FFF1B0"), c - size * 0.01, c, r * 1.0).replace(
             "<path", '<path opacity="0.9"')
     else:
-        # a reeded rim and a deep amber middle on which the amount label reads
+        # a reeded rim, a ring of embossed bolts and a small deep plaque in the middle: the
+        # amount label (22 px digits) sits in the plaque a little below the centre
         ticks = "".join(f'<rect x="{c - size * 0.006}" y="{c - r * 0.97}" width="{size * 0.012}" '
                         f'height="{r * 0.1}" fill="#A8560A" fill-opacity="0.45" '
                         f'transform="rotate({i * 7.5} {c} {c})"/>' for i in range(48))
-        g_mid = uid()
-        d += radial(g_mid, [(0, "#B85E0C"), (0.75, "#D27A12"), (1, "#E8941E")], r=0.5)
-        b += ticks + circle(c, c, r * 0.6, f"url(#{g_mid})") + circle(
-            c, c, r * 0.6, "none",
-            f'stroke="#FFE27A" stroke-opacity="0.7" stroke-width="{size * 0.015}"')
+        bolts = ""
+        for i in range(8):  # upright, so the light falls the same way on all of them
+            a = math.radians(i * 45 + 22.5)
+            x, y, k = c + r * 0.56 * math.sin(a), c - r * 0.56 * math.cos(a), r * 0.22
+            bolts += (place(icons.bolt("#FFF1B0"), x - 0.8, y - 0.8, k)
+                      + place(icons.bolt("#A8560A"), x + 0.7, y + 0.7, k)
+                      + place(icons.bolt("#E8941E"), x, y, k))
+        g_mid, g_rim = uid(), uid()
+        d += (radial(g_mid, [(0, "#6A2E04"), (0.8, "#8E4306"), (1, "#A9560A")], cy=0.45, r=0.5)
+              + linear(g_rim, [(0, "#FFF1B0"), (1, "#C8700E")]))
+        py, pr = c + size * 0.01, size * 0.16
+        b += (ticks + circle(c, c, r * 0.4, "none",
+                             f'stroke="#A8560A" stroke-opacity="0.35" stroke-width="{size * 0.01}"')
+              + bolts + circle(c, py, pr + size * 0.02, f"url(#{g_rim})")
+              + circle(c, py, pr, f"url(#{g_mid})"))
     b += (f'<path d="M{c - r * 0.72} {c - r * 0.25} A{r * 0.76} {r * 0.76} 0 0 1 {c + r * 0.5} '
           f'{c - r * 0.62}" fill="none" stroke="url(#{g_shine})" '
           f'stroke-width="{size * 0.05}" stroke-linecap="round"/>')
@@ -106,7 +119,8 @@ def gift(size):
 
 
 def trophy_big():
-    """The package trophy; its cup is left plain where the lightning picture lands."""
+    """The package trophy; its cup is left plain where the lightning picture lands. Its
+    base ends 28 px above the picture's foot, clear of the words 110 px under its middle."""
     g_cup, g_base, g_shine, f = uid(), uid(), uid(), uid()
     d = (linear(g_cup, [(0, "#FFE98F"), (0.45, "#FFC531"), (1, "#D9780C")], 0, 0, 1, 0)
          + linear(g_base, [(0, "#5A4A9E"), (1, "#2E2466")])
@@ -117,9 +131,9 @@ def trophy_big():
          f'fill="url(#{g_cup})"/>'
          f'<path d="M54 42 L28 42 C28 78 40 94 62 100 M146 42 L172 42 C172 78 160 94 138 100" '
          f'fill="none" stroke="url(#{g_cup})" stroke-width="11" stroke-linecap="round"/>'
-         f'<path d="M88 134 L112 134 L116 160 L84 160 Z" fill="url(#{g_cup})"/>'
-         f'<rect x="62" y="158" width="76" height="30" rx="8" fill="url(#{g_base})"/>'
-         f'<rect x="74" y="168" width="52" height="10" rx="5" fill="#FFCA26" fill-opacity="0.85"/>'
+         f'<path d="M88 134 L112 134 L115 150 L85 150 Z" fill="url(#{g_cup})"/>'
+         f'<rect x="64" y="148" width="72" height="24" rx="7" fill="url(#{g_base})"/>'
+         f'<rect x="76" y="156" width="48" height="8" rx="4" fill="#FFCA26" fill-opacity="0.85"/>'
          f'</g>'
          f'<path d="M64 34 L78 34 L78 84 C78 104 86 118 96 126 C76 120 64 104 64 84 Z" '
          f'fill="url(#{g_shine})"/>')
@@ -267,7 +281,7 @@ def make(batch):
               "ui/icon_google_achievement.png", 52, 52)
     batch.add(white_icon(icons.speaker(WHITE), 42, 52), "ui/icon_option_sound0001.png", 52, 52)
     batch.add(white_icon(icons.bell(WHITE), 40, 52), "ui/icon_option_noti0001.png", 52, 52)
-    batch.add(white_icon(icons.support(WHITE, "#3A4A86"), 44, 56), "ui/icon_option_support.png",
+    batch.add(white_icon(icons.support(WHITE, "#3A4A86"), 40, 56), "ui/icon_option_support.png",
               56, 56)
     batch.add(white_icon(icons.gamepad(WHITE, "#3A4A86"), 54, 64), "ui/icon_title_google0001.png",
               64, 64)
