@@ -145,6 +145,20 @@ TEST_P(SpriteDrawing, DifferentSmallPicturesShareOneDrawCall) {
     EXPECT_TRUE(near(at(p, {58, 100}), kRed, 8)) << describe(at(p, {58, 100}));
 }
 
+TEST_P(SpriteDrawing, PicturesOutsideTheFrameDoNotBreakTheBatch) {
+    for (Vec2 where : {Vec2{100, 400}, Vec2{-40, 400}, Vec2{240, 860}, Vec2{300, 400}}) {
+        auto s = eng::Sprite::create(kWhite);
+        s->setPosition(where);
+        // The ones outside blend differently, which would take draw calls of their own.
+        s->setAdditive(!eng::Rect{0, 0, 480, 800}.containsPoint(where));
+        scene->addChild(s);
+    }
+    auto p = frame();
+    EXPECT_EQ(backend.lastDrawCalls(), 1u);
+    EXPECT_TRUE(near(at(p, {100, 400}), {255, 255, 255, 255})) << describe(at(p, {100, 400}));
+    EXPECT_TRUE(near(at(p, {300, 400}), {255, 255, 255, 255})) << describe(at(p, {300, 400}));
+}
+
 TEST_P(SpriteDrawing, ClipKeepsCommandsInsideTheirRectangle) {
     eng::DrawList list;
     eng::DrawCommand fill;

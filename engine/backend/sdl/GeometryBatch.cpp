@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/GeometryBatch.h"
 
+#include <algorithm>
+
 namespace eng::sdl {
 
 namespace {
@@ -20,7 +22,27 @@ void GeometryBatch::setClip(const std::optional<SDL_Rect>& clip) {
     SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
 }
 
+// No pixel centre of the frame (or of the clip) lies inside the quad's bounds.
+bool GeometryBatch::outside(const Quad& quad) const {
+    float x0 = quad.pos[0].x, x1 = x0, y0 = quad.pos[0].y, y1 = y0;
+    for (const Vec2& p : quad.pos) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    float left = 0, top = 0, right = frameW_, bottom = frameH_;
+    if (clip_) {
+        left = std::max(left, static_cast<float>(clip_->x));
+        top = std::max(top, static_cast<float>(clip_->y));
+        right = std::min(right, static_cast<float>(clip_->x + clip_->w));
+        bottom = std::min(bottom, static_cast<float>(clip_->y + clip_->h));
+    }
+    return x1 <= left || y1 <= top || x0 >= right || y0 >= bottom;
+}
+
 void GeometryBatch::add(SDL_Texture* texture, SDL_BlendMode blend, const Quad& quad) {
+    if (outside(quad)) return;
     if (!vertices_.empty() && (texture != texture_ || blend != blend_)) flush();
     texture_ = texture;
     blend_ = blend;

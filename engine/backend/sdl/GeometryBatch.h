@@ -22,6 +22,12 @@ struct Quad {
 class GeometryBatch {
   public:
     explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // The frame's size in pixels: quads wholly outside it are dropped, so they cost neither
+    // vertices nor a break in the batch.
+    void setFrame(int width, int height) {
+        frameW_ = static_cast<float>(width);
+        frameH_ = static_cast<float>(height);
+    }
     // Pixels outside the clip are left alone; nullopt clips nothing. Flushes when it changes.
     void setClip(const std::optional<SDL_Rect>& clip);
     // Null texture: a plain coloured quad.
@@ -32,7 +38,9 @@ class GeometryBatch {
     size_t calls() const { return calls_; }
 
   private:
+    bool outside(const Quad& quad) const;
     SDL_Renderer* renderer_;
+    float frameW_ = 1e9f, frameH_ = 1e9f;
     SDL_Texture* texture_ = nullptr;
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     std::optional<SDL_Rect> clip_;

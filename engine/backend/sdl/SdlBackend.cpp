@@ -227,6 +227,7 @@ void SdlBackend::draw(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     batch_->reset();
+    batch_->setFrame(frameW_, frameH_);
     const size_t callsBefore = batch_->calls();
     drawCommands(list);
     batch_->flush();
