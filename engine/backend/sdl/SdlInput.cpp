@@ -105,15 +105,18 @@ void SdlBackend::handleEvent(App& app, const SDL_Event& e) {
             break;
         }
         case SDL_RENDER_TARGETS_RESET:
-            // The frame's contents are gone; it is made again on the next draw.
+            // The frame's contents are gone (also a back buffer drawn straight into); it is made
+            // again on the next draw, and no screenshot reads the lost one.
             if (frame_) SDL_DestroyTexture(frame_);
             frame_ = nullptr;
+            haveFrame_ = false;
             break;
         case SDL_RENDER_DEVICE_RESET:
             if (textures_) textures_->clear();
             if (labels_) labels_->clear();
             if (frame_) SDL_DestroyTexture(frame_);
             frame_ = nullptr;
+            haveFrame_ = false;
             break;
         default:
             break;
