@@ -115,8 +115,9 @@ TEST(AssetNames, ShippedFontsCarryTheirLicence) {
 // The backgrounds are shown at scale 1 on every screen shape, from tall phones (480 x 1040 design
 // units visible) to wide ones (692 x 800): no edge may show.
 TEST(AssetNames, BackgroundsCoverEveryScreenShape) {
-    for (const char* file : {"ui/bg_color_blue.png", "ui/bg_color_brown.png", "ui/bg_color_green.png",
-                             "ui/bg_color_pupple.png", "ui/bg_color_red.png"}) {
+    for (const char* file :
+         {"ui/bg_color_blue.png", "ui/bg_color_brown.png", "ui/bg_color_green.png",
+          "ui/bg_color_pupple.png", "ui/bg_color_red.png"}) {
         auto size = eng::pngSize(readFile(kAssets / file));
         ASSERT_TRUE(size.has_value()) << file;
         EXPECT_GE(size->width, 692) << file;
