@@ -143,8 +143,9 @@ class GridPosition : public SelectMapTest {
 TEST_F(GridPosition, TheGridOpensAtTheRowOfTheCurrentStage) {
     giveStars(1, 1, 60);
     reachGridFromPlay();
-    // o = int(1810 - 540 - 45) = 1225 and t = int(1810 - 93 * 7 - 540 - 45) = 574.
-    const float expected = 100.0f - 100.0f * 574 / 1225;
+    // The stage slots are 118 high, so p = 98: o = int(1810 - 540 - 49) = 1221 and
+    // t = int(1810 - 101 * 7 - 540 - 49) = 514.
+    const float expected = 100.0f - 100.0f * 514 / 1221;
     const eng::ScrollView* grid = select()->getScrollSelectIndex();
     EXPECT_NEAR(grid->getScrolledPercentVertical(), expected, 1e-3);
     EXPECT_TRUE(grid->worldViewRect().containsPoint(centreOf(select()->stageItem(32)->SlotButton)));

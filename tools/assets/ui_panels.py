@@ -67,24 +67,30 @@ def question_board():
 
 
 def stage_slot(kind, pressed):
-    """Stage slots, 96 x 110: the plate is 92 x 100 so rows and columns keep a gap."""
-    w, h = 96, 110
+    """Stage slots, 96 x 118, with a 90 x 102 plate in the middle.
+
+    The grid steps its rows by the slot height plus 2 and its content is 1810 high: at 118
+    the fifteen rows fill it, where shorter slots leave an empty band under the last row.
+    The plates keep 18 px apart both ways."""
+    w, h = 96, 118
+    x, y, pw, ph = 3, 8, 90, 102
     if kind == "open":
-        d, b = glass_plate(3, 3, 90, 98, 18, "#5FD0FF", "#1E3A7A", pressed, 2.5, 0.6)
+        d, b = glass_plate(x, y, pw, ph, 18, "#5FD0FF", "#1E3A7A", pressed, 2.5, 0.6)
     elif kind == "cleared":
-        d, b = glass_plate(3, 3, 90, 98, 18, S.YELLOW, "#5A4210", pressed, 2.5, 0.55)
+        d, b = glass_plate(x, y, pw, ph, 18, S.YELLOW, "#5A4210", pressed, 2.5, 0.55)
         # The grid does not tell how many stars a stage earned, only that it is lit: a small
-        # glowing bulb low in the plate, below the number the code draws at about y = 49.
+        # glowing bulb low in the plate, below the number the code centres 7 px above the
+        # middle (y = 52).
         dy = 2 if pressed else 0
         g_halo, g_bulb, f_glow = uid(), uid(), uid()
         d += (radial(g_halo, [(0, "#FFE27A", 0.55), (0.6, "#FFB020", 0.18), (1, "#FFB020", 0)])
               + linear(g_bulb, [(0, "#FFF6B8"), (0.55, "#FFD23A"), (1, "#F59A18")])
               + S.glow(f_glow, 2.5, "#FFC23A", 0.85))
-        b += circle(48, 80 + dy, 17, f"url(#{g_halo})")
-        b += S.filtered(f_glow, place(icons.bulb(f"url(#{g_bulb})", "#FFFBE6"), 48, 83 + dy, 24))
+        b += circle(48, 86 + dy, 17, f"url(#{g_halo})")
+        b += S.filtered(f_glow, place(icons.bulb(f"url(#{g_bulb})", "#FFFBE6"), 48, 89 + dy, 24))
     else:  # locked cover
-        d, b = glass_plate(3, 3, 90, 98, 18, "#5A6178", "#1A1E2E", False, 1.5, 0.0)
-        b += S.rrect(3, 3, 90, 98, 18, "#000000", 'fill-opacity="0.25"')
+        d, b = glass_plate(x, y, pw, ph, 18, "#5A6178", "#1A1E2E", False, 1.5, 0.0)
+        b += S.rrect(x, y, pw, ph, 18, "#000000", 'fill-opacity="0.25"')
     return doc(w, h, b, d)
 
 
@@ -131,8 +137,8 @@ def make(batch):
     batch.add(question_board(), "ui/board_popup_pause0001.png", 432, 572)
     for name, kind in (("slot_stage_a", "open"), ("slot_stage_h", "cleared")):
         for n, pressed in (("0001", False), ("0002", True)):
-            batch.add(stage_slot(kind, pressed), f"ui/{name}{n}.png", 96, 110)
-    batch.add(stage_slot("locked", False), "ui/slot_stage_b0001.png", 96, 110)
+            batch.add(stage_slot(kind, pressed), f"ui/{name}{n}.png", 96, 118)
+    batch.add(stage_slot("locked", False), "ui/slot_stage_b0001.png", 96, 118)
     for name, kind in (("slot_package_a", "open"), ("slot_package_h", "complete")):
         for n, pressed in (("0001", False), ("0002", True)):
             batch.add(package_slot(kind, pressed), f"ui/{name}{n}.png", 420, 125)
