@@ -74,6 +74,9 @@ class GameManager : public eng::Layer {
 
     // Progress store.
     void Save_UserData();
+    // Stores the record in the stored settings only, leaving the cloud slot alone (used while a
+    // cloud load may still be on its way, so it cannot be overwritten before the merge).
+    void Save_UserData_Local();
     void Save_MapClearData(int stars, int score);
     void Read_UserData();
     void Read_UserData_Resetting(std::string& record);

@@ -18,6 +18,13 @@ void GameManager::Save_UserData() {
     settings.flush();
 }
 
+void GameManager::Save_UserData_Local() {
+    eng::Settings& settings = eng::App::instance().settings();
+    settings.setString("UserMapData",
+                       progress::writeRecord(StageRecordsList, UserSaveData::getInstance()->Coins));
+    settings.flush();
+}
+
 void GameManager::Read_UserData() {
     eng::App& app = eng::App::instance();
     if (app.assets().fullPath("UserData.data").empty()) {

@@ -19,9 +19,13 @@ void PlayBoxListener::onConnectionStatusChanged(int status) {
     UIManager* ui = UIManager::_sm_SharedUIManager;
     eng::Settings& settings = eng::App::instance().settings();
     if (!settings.getBool("IsGoogleLoginGetCoin")) {
-        // The coins reach the stored record with the next progress save.
+        // The bonus and the flag that it was given are stored together, so quitting right after
+        // signing in loses neither. Only locally: the cloud load asked for above may still be
+        // on its way, and the merge that follows it writes the cloud copy.
         UserSaveData::getInstance()->Coins += kSignInBonus;
         settings.setBool("IsGoogleLoginGetCoin", true);
+        if (GameManager::_sm_SharedGameManager)
+            GameManager::_sm_SharedGameManager->Save_UserData_Local();
         settings.flush();
         if (ui) ui->setShow_Effect_GiftAd(true, kSignInBonus);
         if (GameServicesPlugin::isSignedIn()) GameServicesPlugin::unlockAchievement("Sign in");

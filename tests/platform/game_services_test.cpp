@@ -45,6 +45,20 @@ TEST(GameServices, FirstConnectionGivesTheBonusOnceWithOverlayAndAchievement) {
     EXPECT_EQ(game.games().count("loadAllGameData"), 2);
 }
 
+// A player who signs in and quits before any other save keeps the bonus: the flag that it was
+// given is never stored without the coins. The cloud slot is left for the merge to write.
+TEST(GameServices, TheBonusIsStoredWithItsFlag) {
+    GameHarness game;
+    game.wait(3.5);
+    const int cloudSaves = game.games().count("saveGameDataBinary");
+    game.games().connect();
+    StageRecords records;
+    progress::resetRecords(records);
+    auto read = progress::readRecord(game.settings().getString("UserMapData"), records);
+    EXPECT_EQ(read.coins.value_or(0), 40);
+    EXPECT_EQ(game.games().count("saveGameDataBinary"), cloudSaves);
+}
+
 TEST(GameServices, OtherStatusesDoNothing) {
     GameHarness game;
     GameServicesPlugin::listener()->onConnectionStatusChanged(1001);
