@@ -141,9 +141,12 @@ def trophy_big():
 
 
 def lightning(size):
+    """The bolt that lands on the trophy's gold cup: a dark brown edge keeps it apart from
+    the gold, and the glow spreads past the edge."""
     g, f = uid(), uid()
     d = linear(g, [(0, "#FFFFFF"), (0.45, "#FFF1A0"), (1, S.YELLOW)]) + glow(f, 5, "#FFE066", 0.9)
-    bolt = place(icons.bolt(f"url(#{g})"), size / 2, size / 2, size * 0.78)
+    edge = icons.bolt("#5A2A00").replace('stroke-width="3"', 'stroke-width="9"')
+    bolt = place(edge + icons.bolt(f"url(#{g})"), size / 2, size / 2, size * 0.74)
     return doc(size, size, S.filtered(f, bolt), d)
 
 
