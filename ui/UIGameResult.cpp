@@ -2,6 +2,7 @@
 // a tap goes on to the next stage, the package-cleared overlay, the package list or the notice.
 #include "ui/UIGameResult.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -159,14 +160,15 @@ void UIGameResult::Play_Percent_Action() {
         ui->setShow_Popup_GoogleSignIn(true);
 }
 
-// One tenth of a point a frame: one stage's worth (1.67 points) takes 17 frames.
+// One tenth of a point a frame: one stage's worth (1.67 points) takes 17 frames. The last step
+// lands on the target itself, so 20 stages of 60 end on "33.3%", not on a tenth past it.
 void UIGameResult::tick_for_percent_action(float dt) {
     (void)dt;
     if (!isVisible() || ShownPercent >= TargetPercent) {
         unschedule(kPercentSchedule);
         return;
     }
-    ShownPercent += 0.1f;
+    ShownPercent = std::min(ShownPercent + 0.1f, TargetPercent);
     Show_Percent();
 }
 

@@ -54,6 +54,18 @@ TEST(ResultScreen, AFirstClearCountsUpOneStagesWorth) {
     EXPECT_EQ(result(game)->getPercentLabel()->getString(), "20.0%");
 }
 
+// 19 + 1 of 60 stages is 33.33 per cent: the count-up must not end a tenth past it.
+TEST(ResultScreen, TheCountUpEndsOnTheTrueShare) {
+    AssetsCopy::instance().writeMap(3, 20, kOneWire);
+    GameHarness game(playOptions(3, 20));
+    giveStars(game, 3, 1, 19);
+    startPlay(game);
+    game.dragCell(0, 0, 2, 0);
+    game.wait(6);  // the gift box of stage 20, then the result screen and its count-up
+    ASSERT_TRUE(game.isVisible("UIGameResult"));
+    EXPECT_EQ(result(game)->getPercentLabel()->getString(), "33.3%");
+}
+
 TEST(ResultScreen, AReplayShowsTheClearedTextAndCountsNothing) {
     AssetsCopy::instance().writeMap(3, 5, kOneWire);
     GameHarness game(playOptions(3, 5));
