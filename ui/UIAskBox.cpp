@@ -1,5 +1,6 @@
 // The question box. Sections: layout, the five kinds, the handlers.
 #include "ui/UIAskBox.h"
+#include "ui/UIShared.h"
 
 #include <tuple>
 
@@ -11,18 +12,10 @@
 #include "ui/UISelectMap.h"
 
 namespace {
-const char* text(int n) {
-    return GameManager::_sm_SharedGameManager
-               ? GameManager::_sm_SharedGameManager->getText_at_Index(n)
-               : "";
-}
-bool inputReady() {
-    return UIManager::_sm_SharedUIManager && UIManager::_sm_SharedUIManager->getInputReady();
-}
-void clickSound() {
-    if (GameManager::_sm_SharedGameManager)
-        GameManager::_sm_SharedGameManager->playEffect("Sound/Button.wav");
-}
+
+using uikit::click;
+using uikit::inputReady;
+using uikit::text;
 struct Centre {
     float cx, cy, bottom;
 };
@@ -199,7 +192,7 @@ void UIAskBox::menuCloseCallback_Yes(eng::Node*) {
 
 void UIAskBox::menuCloseCallback_No(eng::Node*) {
     if (!inputReady()) return;
-    clickSound();
+    click();
     switch (PopupType) {
         case kGameEnd:
             eng::log("Wattsome Exit Game");
@@ -219,7 +212,7 @@ void UIAskBox::menuCloseCallback_No(eng::Node*) {
 
 void UIAskBox::menuCloseCallback_Resume(eng::Node*) {
     if (!inputReady()) return;
-    clickSound();
+    click();
     UserSaveData* save = UserSaveData::getInstance();
     save->PackageIndex = 7;
     save->StageIndex = 1;

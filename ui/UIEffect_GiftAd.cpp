@@ -1,5 +1,6 @@
 // The coin overlay: a gift box wobbles open, a coin with the amount pops out, then the thanks.
 #include "ui/UIEffect_GiftAd.h"
+#include "ui/UIShared.h"
 
 #include <string>
 
@@ -13,20 +14,9 @@ using namespace eng;
 
 namespace {
 
-const char* text(int n) {
-    GameManager* gm = GameManager::_sm_SharedGameManager;
-    return gm ? gm->getText_at_Index(n) : "";
-}
-
-void click() {
-    if (GameManager* gm = GameManager::_sm_SharedGameManager) gm->playEffect("Sound/Button.wav");
-}
-
-template <class T>
-T* placed(Node* parent, Ptr<T> node, Vec2 at, int z) {
-    node->setPosition(at);
-    return parent->add(std::move(node), z);
-}
+using uikit::click;
+using uikit::placed;
+using uikit::text;
 
 }  // namespace
 

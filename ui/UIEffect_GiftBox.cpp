@@ -1,6 +1,7 @@
 // The gift box of a first clear of every twentieth stage: the panel rises, the box wobbles open,
 // the coin pops out, and after 2.5 s the board's clear sequence goes on. No input meanwhile.
 #include "ui/UIEffect_GiftBox.h"
+#include "ui/UIShared.h"
 
 #include "board/CLightMap.h"
 #include "core/GameManager.h"
@@ -13,10 +14,8 @@ using namespace eng;
 
 namespace {
 
-const char* text(int n) {
-    GameManager* gm = GameManager::_sm_SharedGameManager;
-    return gm ? gm->getText_at_Index(n) : "";
-}
+using uikit::click;
+using uikit::text;
 
 Ptr<Label> whiteText(int n) {
     auto label = Label::createWithTTF(text(n), "fonts/Poppins-Regular.ttf", 30, {}, HAlign::Center,
@@ -64,7 +63,7 @@ bool UIEffect_GiftBox::UITouchBegan(Touch* touch) {
 
 void UIEffect_GiftBox::UITouchEnded(Touch* touch) {
     (void)touch;
-    if (GameManager* gm = GameManager::_sm_SharedGameManager) gm->playEffect("Sound/Button.wav");
+    click();
 }
 
 void UIEffect_GiftBox::UIShow() {

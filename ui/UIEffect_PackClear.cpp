@@ -1,6 +1,7 @@
 // The package-cleared overlay: trophy and lightning drop in and pulse, the package's name and
 // the Next button pop in; Next leads to the next package, or to the notice after the last.
 #include "ui/UIEffect_PackClear.h"
+#include "ui/UIShared.h"
 
 #include <string>
 
@@ -19,14 +20,9 @@ using namespace eng;
 
 namespace {
 
-const char* text(int n) {
-    GameManager* gm = GameManager::_sm_SharedGameManager;
-    return gm ? gm->getText_at_Index(n) : "";
-}
-
-void click() {
-    if (GameManager* gm = GameManager::_sm_SharedGameManager) gm->playEffect("Sound/Button.wav");
-}
+using uikit::click;
+using uikit::placed;
+using uikit::text;
 
 struct Frame {
     float cx, cy, H;
@@ -37,12 +33,6 @@ Frame visibleFrame() {
     const Vec2 o = app.visibleOrigin();
     const Size v = app.visibleSize();
     return {o.x + v.width / 2, o.y + v.height / 2, v.height};
-}
-
-template <class T>
-T* placed(Node* parent, Ptr<T> node, Vec2 at, int z) {
-    node->setPosition(at);
-    return parent->add(std::move(node), z);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The result screen: praise, sparks and the package's progress counting up by one stage's worth;
 // a tap goes on to the next stage, the package-cleared overlay, the package list or the notice.
 #include "ui/UIGameResult.h"
+#include "ui/UIShared.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,24 +20,16 @@ using namespace eng;
 
 namespace {
 
+using uikit::placed;
+using uikit::text;
+
 constexpr Color4B kGold{255, 202, 38, 255};
 const char* const kPercentSchedule = "percent";
-
-const char* text(int n) {
-    GameManager* gm = GameManager::_sm_SharedGameManager;
-    return gm ? gm->getText_at_Index(n) : "";
-}
 
 std::string percentText(float percent) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%3.1f%%", percent);
     return buffer;
-}
-
-template <class T>
-T* placed(Node* parent, Ptr<T> node, Vec2 at, int z) {
-    node->setPosition(at);
-    return parent->add(std::move(node), z);
 }
 
 }  // namespace

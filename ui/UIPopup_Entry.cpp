@@ -38,15 +38,6 @@ void EntryAnimation::play() const {
     }
 }
 
-bool inputReady() {
-    UIManager* ui = UIManager::_sm_SharedUIManager;
-    return ui && ui->getInputReady();
-}
-
-void click() {
-    if (GameManager* gm = GameManager::_sm_SharedGameManager) gm->playEffect("Sound/Button.wav");
-}
-
 eng::Ptr<eng::Label> outlinedCaption(const std::string& text, float size) {
     auto label = eng::Label::createWithTTF(text, "fonts/Poppins-Medium.ttf", size);
     label->enableOutline(kShade, 0);

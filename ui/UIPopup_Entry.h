@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Node.h"
+#include "ui/UIShared.h"
 
 namespace popup {
 
@@ -37,10 +38,9 @@ class EntryAnimation {
     std::vector<Entry> entries_;
 };
 
-// Whether buttons may act now (false while a transition or another opening runs).
-bool inputReady();
-// The button sound, unless sound is off.
-void click();
+// The input gate and the button sound, as every window has them.
+using uikit::click;
+using uikit::inputReady;
 // A caption in the pop-ups' style: a dark outline of width 0 and a short shadow.
 eng::Ptr<eng::Label> outlinedCaption(const std::string& text, float size);
 // A button alone in its menu, the menu added to the window at the origin.

@@ -1,0 +1,22 @@
+#include "ui/UIShared.h"
+
+#include "core/GameManager.h"
+#include "ui/UIManager.h"
+
+namespace uikit {
+
+const char* text(int n) {
+    GameManager* gm = GameManager::_sm_SharedGameManager;
+    return gm ? gm->getText_at_Index(n) : "";
+}
+
+bool inputReady() {
+    UIManager* ui = UIManager::_sm_SharedUIManager;
+    return ui && ui->getInputReady();
+}
+
+void click() {
+    if (GameManager* gm = GameManager::_sm_SharedGameManager) gm->playEffect("Sound/Button.wav");
+}
+
+}  // namespace uikit

@@ -1,0 +1,22 @@
+#pragma once
+// Small helpers every window uses: its texts, the input gate, the button sound and placing a
+// child.
+#include "engine/Node.h"
+
+namespace uikit {
+
+// Text number n of the language table ("" before the game manager exists).
+const char* text(int n);
+// Whether buttons may act now (false while a transition or another opening runs).
+bool inputReady();
+// The button sound, unless sound is off.
+void click();
+
+// Adds a node to a parent at a position and hands back a plain pointer to it.
+template <class T>
+T* placed(eng::Node* parent, eng::Ptr<T> node, eng::Vec2 at, int z) {
+    node->setPosition(at);
+    return parent->add(std::move(node), z);
+}
+
+}  // namespace uikit
