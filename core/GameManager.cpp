@@ -51,13 +51,7 @@ GameManager::~GameManager() {
 void GameManager::initGameManager() {
     eng::App& app = eng::App::instance();
 
-    auto touch = std::make_shared<eng::TouchListener>();
-    touch->onBegan = [this](eng::Touch* t) { return onTouchBegan(t); };
-    touch->onMoved = [this](eng::Touch* t) { onTouchMoved(t); };
-    touch->onEnded = [this](eng::Touch* t) { onTouchEnded(t); };
-    touch->onCancelled = [this](eng::Touch* t) { onTouchCancelled(t); };
-    touch->swallow = false;
-    addTouchListener(touch);
+    addTouchListener(eng::forwardTouchesTo(this));  // does not swallow
 
     app.audio().preload("Sound/Button.wav");
     app.audio().preload("Sound/Bulb.wav");

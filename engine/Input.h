@@ -7,6 +7,7 @@
 // a node taken out of the running scene gets nothing more. Key listeners of every visible node
 // in the running scene get each key, topmost first, none swallowing.
 #include <functional>
+#include <memory>
 
 #include "engine/Types.h"
 
@@ -41,6 +42,19 @@ struct TouchListener {
     bool swallow = false;
     bool enabled = true;
 };
+
+// A listener that hands every phase of a touch to the owner's onTouchBegan, onTouchMoved,
+// onTouchEnded and onTouchCancelled. The owner must outlive it (attach it to the owner itself).
+template <class Owner>
+std::shared_ptr<TouchListener> forwardTouchesTo(Owner* owner, bool swallow = false) {
+    auto l = std::make_shared<TouchListener>();
+    l->onBegan = [owner](Touch* t) { return owner->onTouchBegan(t); };
+    l->onMoved = [owner](Touch* t) { owner->onTouchMoved(t); };
+    l->onEnded = [owner](Touch* t) { owner->onTouchEnded(t); };
+    l->onCancelled = [owner](Touch* t) { owner->onTouchCancelled(t); };
+    l->swallow = swallow;
+    return l;
+}
 
 // Key codes the game uses; Back is the phone's back key (Escape / Backspace on a desktop). The
 // function keys exist only on a desktop, where its tools may give them a meaning of their own.

@@ -65,13 +65,7 @@ W* UIManager::createWindow(W*& slot, int z) {
 void UIManager::initUIManager() {
     _sm_SharedUIManager = this;
 
-    auto touch = std::make_shared<eng::TouchListener>();
-    touch->onBegan = [this](eng::Touch* t) { return onTouchBegan(t); };
-    touch->onMoved = [this](eng::Touch* t) { onTouchMoved(t); };
-    touch->onEnded = [this](eng::Touch* t) { onTouchEnded(t); };
-    touch->onCancelled = [this](eng::Touch* t) { onTouchCancelled(t); };
-    touch->swallow = false;
-    addTouchListener(touch);
+    addTouchListener(eng::forwardTouchesTo(this));  // does not swallow
 
     eng::App& app = eng::App::instance();
     eng::Vec2 centre =
