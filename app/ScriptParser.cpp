@@ -29,7 +29,7 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
-struct Spec {
+struct Shape {
     const char* name;
     ScriptCommand::Kind kind;
     int numbers;  // required numbers
@@ -38,7 +38,7 @@ struct Spec {
     bool cells;  // numbers are cell coordinates 0..8
 };
 
-const Spec kSpecs[] = {
+const Shape kShapes[] = {
     {"wait", ScriptCommand::Wait, 1, false, false, false},
     {"tap", ScriptCommand::Tap, 2, false, false, false},
     {"drag", ScriptCommand::Drag, 4, true, false, false},
@@ -59,27 +59,27 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c) {
         c.kind = ScriptCommand::KeyBack;
         return "";
     }
-    const Spec* spec = nullptr;
-    for (const Spec& s : kSpecs)
-        if (w[0] == s.name) spec = &s;
-    if (!spec) return "unknown command '" + w[0] + "'";
-    c.kind = spec->kind;
+    const Shape* shape = nullptr;
+    for (const Shape& s : kShapes)
+        if (w[0] == s.name) shape = &s;
+    if (!shape) return "unknown command '" + w[0] + "'";
+    c.kind = shape->kind;
     const size_t args = w.size() - 1;
-    if (spec->file) {
+    if (shape->file) {
         if (args != 1) return w[0] + " wants one file name";
         c.file = w[1];
         return "";
     }
-    size_t allowed = static_cast<size_t>(spec->numbers) + (spec->optionalMoves ? 1 : 0);
-    if (args < static_cast<size_t>(spec->numbers) || args > allowed)
-        return w[0] + " wants " + std::to_string(spec->numbers) + " numbers" +
-               (spec->optionalMoves ? " and an optional number of moves" : "");
-    for (int i = 0; i < spec->numbers; ++i) {
+    size_t allowed = static_cast<size_t>(shape->numbers) + (shape->optionalMoves ? 1 : 0);
+    if (args < static_cast<size_t>(shape->numbers) || args > allowed)
+        return w[0] + " wants " + std::to_string(shape->numbers) + " numbers" +
+               (shape->optionalMoves ? " and an optional number of moves" : "");
+    for (int i = 0; i < shape->numbers; ++i) {
         const std::string& word = w[static_cast<size_t>(i) + 1];
-        if (spec->cells || c.kind == ScriptCommand::Reward) {
+        if (shape->cells || c.kind == ScriptCommand::Reward) {
             int n = 0;
             if (!toInt(word, n)) return "'" + word + "' is not a whole number";
-            if (spec->cells && (n < 0 || n > 8)) return "cell " + word + " is outside 0..8";
+            if (shape->cells && (n < 0 || n > 8)) return "cell " + word + " is outside 0..8";
             c.numbers.push_back(n);
         } else {
             double d = 0;
@@ -90,7 +90,7 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c) {
     }
     if (c.kind == ScriptCommand::Wait && (c.numbers[0] < 0 || c.numbers[0] > kMaxWait))
         return "wait wants 0 to 86400 seconds";
-    if (args == allowed && spec->optionalMoves) {
+    if (args == allowed && shape->optionalMoves) {
         const std::string& word = w.back();
         if (!toInt(word, c.moves) || c.moves < 1 || c.moves > kMaxMoves)
             return "moves must be a whole number from 1 to 10000, not '" + word + "'";
