@@ -34,7 +34,11 @@ int videoRewardEvents(const Session& session) {
 TEST(RewardKey, F1InTheWindowIsAWatchedVideoAndOtherKeysAreNot) {
     static_assert(kRewardKey == eng::KeyCode::F1);
     eng::setLogEnabled(false);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // SDL's dummy video driver with the software renderer loads no GL or EGL driver, whose own
+    // allocations the sanitized build's leak check would report; keys reach the game the same way
+    // with any driver.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
     testing_support::TempFolder work;
     Options options;
     options.assetsDir = WATTSOME_ASSETS_DIR;
