@@ -1,5 +1,7 @@
 #pragma once
 // Starting points shared by the window tests.
+#include <string>
+
 #include "tests/support/GameHarness.h"
 
 namespace ui_test {
@@ -23,6 +25,13 @@ inline int clicks(GameHarness& game) {
     int n = 0;
     for (const auto& s : game.sounds()) n += s.file == kClick;
     return n;
+}
+
+// What the settings file holds, read back as the next start would.
+inline bool storedBool(GameHarness& game, const std::string& key) {
+    eng::Settings reread;
+    reread.open(game.settings().path());
+    return reread.getBool(key);
 }
 
 }  // namespace ui_test

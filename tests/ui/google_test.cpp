@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "engine/App.h"
 #include "tests/support/GameHarness.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup_GoogleSignIn.h"
 
@@ -48,18 +49,9 @@ class GooglePopup : public ::testing::Test {
         game.wait(1.0);
     }
 
-    int clicks() {
-        const auto& s = game.sounds();
-        return static_cast<int>(std::count_if(s.begin(), s.end(), [](const eng::SoundPlay& p) {
-            return p.file == "Sound/Button.wav";
-        }));
-    }
+    int clicks() { return ui_test::clicks(game); }
 
-    bool storedBool(const std::string& key) {
-        eng::Settings reread;
-        reread.open(game.settings().path());
-        return reread.getBool(key);
-    }
+    bool storedBool(const std::string& key) { return ui_test::storedBool(game, key); }
 
     void expectSignedInLook(bool signedIn) {
         EXPECT_EQ(popup()->getSignOutButton()->isVisible(), signedIn);

@@ -11,6 +11,7 @@
 #include "core/UserSaveData.h"
 #include "engine/Button.h"
 #include "tests/support/GameHarness.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/UIManager.h"
 #include "ui/UISelectMap.h"
 
@@ -69,12 +70,7 @@ class SelectMapTest : public ::testing::Test {
         game.tap(at);
     }
 
-    int clicks() {
-        const auto& s = game.sounds();
-        return static_cast<int>(std::count_if(s.begin(), s.end(), [](const eng::SoundPlay& p) {
-            return p.file == "Sound/Button.wav";
-        }));
-    }
+    int clicks() { return ui_test::clicks(game); }
 
     GameHarness game;
 };
