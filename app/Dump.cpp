@@ -1,5 +1,6 @@
 // The state dump. Sections: numbers and small helpers, the board, the game, the whole document.
 #include "app/Dump.h"
+#include "app/DumpNodes.h"
 
 #include <cmath>
 #include <cstdio>
@@ -151,6 +152,19 @@ std::string soundsJson() {
     });
 }
 
+std::string nodesJson() {
+    return list(seenNodes(), [](const SeenNode& n) {
+        const eng::Rect& r = n.rect;
+        return Object()
+            .field("window", jsonString(n.window))
+            .field("name", jsonString(n.name))
+            .field("kind", jsonString(n.kind))
+            .field("rect", "[" + number(r.origin.x) + ", " + number(r.origin.y) + ", " +
+                               number(r.size.width) + ", " + number(r.size.height) + "]")
+            .str();
+    });
+}
+
 std::string messageBoxesJson() {
     return list(eng::App::instance().messageBox().shown(), [](const eng::MessageBoxCall& m) {
         return Object()
@@ -224,6 +238,7 @@ std::string dumpState(const DumpSources& sources) {
         .field("sounds", soundsJson())
         .field("message_boxes", messageBoxesJson())
         .field("opened_links", strings(sources.openedLinks))
-        .field("achievements", strings(sources.achievements));
+        .field("achievements", strings(sources.achievements))
+        .field("nodes", nodesJson());
     return doc.str() + "\n";
 }

@@ -43,62 +43,82 @@ void UIMainHud::initUI() {
 
     auto background = Sprite::create("ui/bg_main_a0001.png");
     background->setPosition(cx, o.y + H / 2);
+    background->setName("background");
     HudBackground = add(background, 0);
 
     MenuItemImage* back = addButton("ui/btn_back_b0001.png", "ui/btn_back_b0002.png",
                                     {cx - 160, o.y + 111}, 2, &UIMainHud::menuCloseCallback_Back);
+    back->setName("back");
     Label* backCaption = addCaption(19, {cx - 160, o.y + 156});
+    backCaption->setName("back_caption");
     MenuItemImage* reset = addButton("ui/btn_reset0001.png", "ui/btn_reset0002.png",
                                      {cx - 53, o.y + 111}, 3, &UIMainHud::menuCloseCallback_Reset);
+    reset->setName("retry");
     Label* resetCaption = addCaption(20, {cx - 53, o.y + 156});
+    resetCaption->setName("retry_caption");
     MenuItemImage* options =
         addButton("ui/btn_menu0001.png", "ui/btn_menu0002.png", {cx - 180, o.y + H - 37}, 4,
                   &UIMainHud::menuCloseCallback_Pause);
+    options->setName("options");
     UndoButton = addButton("ui/btn_cancel0001.png", "ui/btn_cancel0002.png", {cx + 54, o.y + 111},
                            4, &UIMainHud::menuCloseCallback_Undo);
+    UndoButton->setName("undo");
     UndoCaption = addCaption(78, {cx + 54, o.y + 156});
+    UndoCaption->setName("undo_caption");
     HintButtonAt = {cx + 160, o.y + 111};
     HintButton = addButton("ui/btn_hint0001.png", "ui/btn_hint0002.png", HintButtonAt, 5,
                            &UIMainHud::menuCloseCallback_Hint);
+    HintButton->setName("hint");
     auto hintCaption = Label::createWithTTF(text(22), "fonts/Poppins-Regular.ttf", 16);
     hintCaption->setTextColor(kCaptionGrey);
+    hintCaption->setName("hint_caption");
     const Size button = HintButton->getContentSize();
     hintCaption->setPosition(button.width / 2, button.height + 5);
     HintButton->add(hintCaption, 1);
 
     auto hintCoin = Sprite::create("ui/icon_coin_a0001.png");
     hintCoin->setScale(0.5f);
+    hintCoin->setName("hint_coin");
     HintCoinAt = {cx + 154, o.y + 91};
     hintCoin->setPosition(HintCoinAt);
     HintCoinIcon = add(hintCoin, 100);
     auto price = whiteLabel("5", "fonts/Poppins-Regular.ttf", 14, {60, 20}, HAlign::Left);
+    price->setName("hint_price");
     HintPriceAt = {cx + 195, o.y + 91};
     price->setPosition(HintPriceAt);
     HintPriceLabel = add(price, 100);
 
     auto coins = whiteLabel("-", "fonts/Poppins-Medium.ttf", 20, {}, HAlign::Right);
+    coins->setName("coin_count");
     coins->setPosition(cx + 180, o.y + H - 39);
     CoinLabel = add(coins, 100);
     auto coinIcon = Sprite::create("ui/icon_coin_a0001.png");
+    coinIcon->setName("coin_icon");
     coinIcon->setPosition(0, o.y + H - 37);
     CoinIcon = add(coinIcon, 100);
     placeCoinIcon();
 
     Label* stageCaption = addCaption(15, {cx, o.y + H - 37}, 22);
+    stageCaption->setName("stage_caption");
     auto stage = whiteLabel("-", "fonts/Poppins-Medium.ttf", 30, {80, 40}, HAlign::Left);
+    stage->setName("stage_number");
     stage->setPosition(cx + 80, o.y + H - 39);
     StageLabel = add(stage, 100);
     auto starBack = Sprite::create("ui/icon_star_mainback0001.png");
+    starBack->setName("star_slot");
     starBack->setPosition(cx - 68, o.y + H - 37);
     StarBackImage = add(starBack, 100);
     auto star = Sprite::create("ui/icon_star_main0001.png");
+    star->setName("star");
     star->setPosition(cx - 67, o.y + H - 38);
     StarImage = add(star, 101);
 
     auto caption = Sprite::create("ui/text_tuto.png", Rect(0, 0, 480, 100));
+    caption->setName("tutorial_caption");
     caption->setVisible(false);
     TutoTextImage = add(caption, 101);
     auto arrow = Sprite::create("ui/arrow.png");
+    arrow->setName("tutorial_arrow");
     arrow->setVisible(false);
     ArrowImage = add(arrow, 102);
 

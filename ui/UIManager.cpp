@@ -40,6 +40,14 @@ enum WindowZ {
 
 enum BackKey { kNoDecision = -1, kNotTaken = 0, kTaken = 1 };
 
+// Pop-ups, overlays and the transition are drawn on a level of their own, above the stage
+// select's lists (which lie on level 200, above every screen): whatever opens over a screen is
+// seen whole and takes the touches meant for it.
+constexpr float kPopupLevel = 300;
+// The guard that keeps touches from everything below an open pop-up sits under every pop-up
+// on their level.
+constexpr int kModalGuardZ = 106;
+
 bool visible(const eng::Node* n) {
     return n && n->isVisible();
 }
@@ -93,7 +101,36 @@ void UIManager::initUIManager() {
     createWindow(UIPopup_GoogleWnd, kGoogleZ)->setVisible(false);
     createWindow(UIPopup_GoogleSignInWnd, kGoogleSignInZ)->setVisible(false);
 
+    for (eng::Node* above : popupWindows()) above->setGlobalZOrder(kPopupLevel);
+    TransitionImage->setGlobalZOrder(kPopupLevel);
+    BlackoutImage->setGlobalZOrder(kPopupLevel);
+    addModalGuard();
+
     InputReady = true;
+}
+
+std::vector<eng::Node*> UIManager::popupWindows() const {
+    return {UIAskBoxWnd,      UIEffect_GiftAdWnd, UIEffect_GiftBoxWnd,    UIEffect_PackClearWnd,
+            UIPopup_OptionWnd, UIPopup_GoogleWnd, UIPopup_GoogleSignInWnd};
+}
+
+// While a pop-up or overlay is open it takes every touch: its own buttons, on the same level
+// and above the guard, still get theirs first; the guard then routes the touch to the windows
+// as the manager's listener would and swallows it, so neither the lists below nor the HUD nor
+// the board see it.
+void UIManager::addModalGuard() {
+    auto guard = eng::Node::create();
+    guard->setGlobalZOrder(kPopupLevel);
+    auto listener = std::make_shared<eng::TouchListener>();
+    listener->swallow = true;
+    listener->onBegan = [this](eng::Touch* touch) {
+        if (!IsPopupTouched()) return false;
+        routeTouchBegan(touch);
+        return true;
+    };
+    listener->onEnded = [this](eng::Touch* touch) { onTouchEnded(touch); };
+    guard->addTouchListener(std::move(listener));
+    ModalGuard = add(std::move(guard), kModalGuardZ);
 }
 
 // --- Queries ---------------------------------------------------------------------------------
@@ -110,7 +147,8 @@ bool UIManager::IsPopupTouched() const {
 
 bool UIManager::getPossible_ChildUIOpen() const {
     for (const auto& child : getChildren())
-        if (child->isVisible() && child.get() != UIMainHudWnd) return true;
+        if (child->isVisible() && child.get() != UIMainHudWnd && child.get() != ModalGuard)
+            return true;
     return false;
 }
 
@@ -120,17 +158,18 @@ bool UIManager::skippedByTouchWalk(const eng::Node* child) const {
     return !child->isVisible() || child == UIMainHudWnd || isTransitionImage(child);
 }
 
-bool UIManager::onTouchBegan(eng::Touch* touch) {
+bool UIManager::routeTouchBegan(eng::Touch* touch) {
     // The walk uses a copy of the list; visibility is read live, as a window may hide another.
     for (const auto& child : getChildren()) {
         if (skippedByTouchWalk(child.get())) continue;
         auto* window = dynamic_cast<UIBase*>(child.get());
-        if (!window) continue;
-        if (window->UITouchBegan(touch)) {
-            if (ParentGameManager) ParentGameManager->setbUITouch(true);
-            break;
-        }
+        if (window && window->UITouchBegan(touch)) return true;
     }
+    return false;
+}
+
+bool UIManager::onTouchBegan(eng::Touch* touch) {
+    if (routeTouchBegan(touch) && ParentGameManager) ParentGameManager->setbUITouch(true);
     // Always taken, so that every visible window also sees the end of the touch.
     return true;
 }
@@ -155,7 +194,7 @@ void UIManager::onTouchCancelled(eng::Touch* touch) {
 int UIManager::backKeyDecision(eng::Node* child) {
     UserSaveData* save = UserSaveData::getInstance();
     if (IsPopupTouched()) {
-        AllVisibleControll_PopupUIs(false);
+        closeTopmostForBackKey();
         return kTaken;
     }
     if (child == UISelectMapWnd) {
@@ -173,6 +212,10 @@ int UIManager::backKeyDecision(eng::Node* child) {
             if (UISelectMapWnd) UISelectMapWnd->initUISelectIndex(save->PackageIndex);
             setShowMainWnd(false);
             UIGameResultWnd->setVisible(false);
+            // A package's first full clear keeps its celebration (and its achievement): the
+            // overlay comes over the stage grid instead of being lost with the next board.
+            if (ParentGameManager && ParentGameManager->getbIsNowPackageClear())
+                setShow_Effect_PackClear(true);
         }
         return kTaken;
     }
@@ -180,9 +223,7 @@ int UIManager::backKeyDecision(eng::Node* child) {
     if (child == UIMainHudWnd) {
         // Under the result screen the HUD leaves the decision to it.
         if (visible(UIGameResultWnd)) return kNoDecision;
-        PlayBackCutAction();
-        setShowMainWnd(false);
-        if (UISelectMapWnd) UISelectMapWnd->initUISelectIndex(save->PackageIndex);
+        openStageGridOfCurrentPackage();
         return kTaken;
     }
     return kNoDecision;
@@ -195,7 +236,56 @@ bool UIManager::getPossible_ChildUIOpen_forBackButton() {
         int decision = backKeyDecision(child.get());
         if (decision != kNoDecision) return decision == kTaken;
     }
+    // Nothing on screen but the board: the key steps back to the stage select, as the HUD's
+    // back button would, so the player is never left without a way on.
+    openStageGridOfCurrentPackage();
     return true;
+}
+
+void UIManager::openStageGridOfCurrentPackage() {
+    PlayBackCutAction();
+    setShowMainWnd(false);
+    if (UISelectMapWnd) UISelectMapWnd->initUISelectIndex(UserSaveData::getInstance()->PackageIndex);
+}
+
+bool UIManager::isScreenShown() const {
+    return visible(UIFirstPageWnd) || visible(UISelectMapWnd) || visible(UIMainHudWnd) ||
+           visible(UIGameResultWnd);
+}
+
+// Questions and pop-ups go first, all at once and unanswered, as the back key always did; the
+// all-packages notice has only one answer, which the key gives, since closing it otherwise
+// would leave the player on a finished board. An overlay alone is left the way its own button
+// leaves it.
+void UIManager::closeTopmostForBackKey() {
+    const bool notice = visible(UIAskBoxWnd) && UIAskBoxWnd->getPopupType() == UIAskBox::kNotice;
+    if (notice) UIAskBoxWnd->menuCloseCallback_Resume(nullptr);
+    if (visible(UIAskBoxWnd) || visible(UIPopup_OptionWnd) || visible(UIPopup_GoogleWnd) ||
+        visible(UIPopup_GoogleSignInWnd)) {
+        AllVisibleControll_PopupUIs(false);
+    } else if (!notice) {
+        pressTopmostOverlayButton();
+    }
+    if (!isScreenShown() && !IsPopupTouched() && UISelectMapWnd) {
+        UISelectMapWnd->setVisible(true);
+        UISelectMapWnd->ShowSubSelectUI();
+    }
+}
+
+// The gift box has no button: it closes itself and holds input meanwhile.
+void UIManager::pressTopmostOverlayButton() {
+    const auto children = getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(*it)->isVisible()) continue;
+        if (it->get() == UIEffect_PackClearWnd) {
+            UIEffect_PackClearWnd->menuCloseCallback_Ok(nullptr);
+            return;
+        }
+        if (it->get() == UIEffect_GiftAdWnd) {
+            UIEffect_GiftAdWnd->menuCloseCallback_Ok(nullptr);
+            return;
+        }
+    }
 }
 
 // --- Closing pop-ups -------------------------------------------------------------------------

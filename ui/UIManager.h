@@ -102,15 +102,26 @@ class UIManager : public eng::Layer {
 
   private:
     bool isTransitionImage(const eng::Node* child) const;
+    std::vector<eng::Node*> popupWindows() const;
+    void addModalGuard();
+    // The began walk over the windows; true when one of them took the touch.
+    bool routeTouchBegan(eng::Touch* touch);
     // Children the touch walks skip: hidden ones, the HUD and the two transition images.
     bool skippedByTouchWalk(const eng::Node* child) const;
     // The back key's rules for the first visible child that decides; nullopt: no decision.
     int backKeyDecision(eng::Node* child);
+    void closeTopmostForBackKey();
+    void pressTopmostOverlayButton();
+    // The HUD's way back: the transition, then the stage grid of the current package.
+    void openStageGridOfCurrentPackage();
+    // Whether the title, the stage select, the HUD or the result screen is on screen.
+    bool isScreenShown() const;
     template <class W>
     W* createWindow(W*& slot, int z);
 
     eng::Sprite* TransitionImage = nullptr;
     eng::Sprite* BlackoutImage = nullptr;
+    eng::Node* ModalGuard = nullptr;
     UIMainHud* UIMainHudWnd = nullptr;
     GameManager* ParentGameManager = nullptr;
     UIGameResult* UIGameResultWnd = nullptr;

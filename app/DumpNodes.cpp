@@ -1,0 +1,173 @@
+// The things a player sees, read from the last frame's draw list: each command is traced back to
+// the button, label, picture or board cell it draws, and to the window it belongs to.
+#include "app/DumpNodes.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <unordered_set>
+
+#include "board/CLightMap.h"
+#include "core/GameManager.h"
+#include "engine/App.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using eng::Node;
+using eng::Rect;
+
+// The axis-aligned bounds of a rectangle of a node's content space, in world units.
+Rect worldBounds(const Node& node, Rect local) {
+    const eng::Affine world = node.nodeToWorldTransform();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (eng::Vec2 corner : {local.origin, eng::Vec2{local.maxX(), local.minY()},
+                             eng::Vec2{local.minX(), local.maxY()},
+                             eng::Vec2{local.maxX(), local.maxY()}}) {
+        const eng::Vec2 p = world.apply(corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool intersect(Rect a, const Rect& b, Rect* out) {
+    const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    if (x1 <= x0 || y1 <= y0) return false;
+    *out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+// A label's text as drawn: the measured text, placed in its box by the label's alignment.
+Rect inkOf(const eng::Label& label) {
+    const eng::LabelStyle& style = label.style();
+    const eng::Size content = label.getContentSize();
+    eng::Size text = eng::App::instance().textMetrics().measure(style.font, style.size,
+                                                                label.getString(), style.box.width);
+    if (style.outline) {
+        text.width += 2.0f * static_cast<float>(style.outlineWidth);
+        text.height += 2.0f * static_cast<float>(style.outlineWidth);
+    }
+    text.width = std::min(text.width, content.width);
+    text.height = std::min(text.height, content.height);
+    const float spareX = content.width - text.width, spareY = content.height - text.height;
+    const float x = style.hAlign == eng::HAlign::Left     ? 0
+                    : style.hAlign == eng::HAlign::Center ? spareX / 2
+                                                          : spareX;
+    const float y = style.vAlign == eng::VAlign::Bottom   ? 0
+                    : style.vAlign == eng::VAlign::Center ? spareY / 2
+                                                          : spareY;
+    return {x, y, text.width, text.height};
+}
+
+std::string pictureName(const std::string& file) {
+    return std::filesystem::path(file).stem().string();
+}
+
+// The button a picture is the face of, if it is one.
+const Node* buttonOf(const Node* node, std::string* face) {
+    const Node* parent = node->getParent();
+    if (auto* item = dynamic_cast<const eng::MenuItemImage*>(parent)) {
+        if (node != item->getNormalImage() && node != item->getPressedImage()) return nullptr;
+        *face = item->getNormalImage() ? item->getNormalImage()->getTexture() : "";
+        return item;
+    }
+    if (auto* button = dynamic_cast<const eng::Button*>(parent)) {
+        if (node != button->getNormalImage() && node != button->getPressedImage()) return nullptr;
+        *face = button->getNormalImage() ? button->getNormalImage()->getTexture() : "";
+        return button;
+    }
+    return nullptr;
+}
+
+// What one drawn node is to the player: a button (its face), a label or a picture.
+bool thingOf(const Node* drawn, SeenNode* seen, const Node** thing) {
+    std::string face;
+    if (const Node* button = buttonOf(drawn, &face)) {
+        *thing = button;
+        seen->kind = "button";
+        seen->name = button->getName().empty() ? pictureName(face) : button->getName();
+        seen->rect = worldBounds(*button, {0, 0, button->getContentSize().width,
+                                           button->getContentSize().height});
+        return true;
+    }
+    *thing = drawn;
+    seen->name = drawn->getName();
+    if (auto* label = dynamic_cast<const eng::Label*>(drawn)) {
+        seen->kind = "label";
+        if (seen->name.empty()) seen->name = "label";
+        seen->rect = worldBounds(*label, inkOf(*label));
+        return true;
+    }
+    if (auto* picture = dynamic_cast<const eng::Sprite*>(drawn)) {
+        seen->kind = "picture";
+        if (seen->name.empty()) seen->name = pictureName(picture->getTexture());
+        const eng::Size s = picture->getContentSize();
+        seen->rect = worldBounds(*picture, {0, 0, s.width, s.height});
+        return true;
+    }
+    return false;
+}
+
+// The window a node hangs under (a child of the screen manager), or null.
+const Node* windowOf(const Node* node, const UIManager& ui) {
+    for (; node; node = node->getParent())
+        if (node->getParent() == &ui) return *ui.windowClassName(node) ? node : nullptr;
+    return nullptr;
+}
+
+bool under(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+// Every occupied cell of the board, column by column.
+void addCells(const CLightMap& board, std::vector<SeenNode>& out) {
+    const float scale = std::abs(board.nodeToWorldTransform().a);
+    const float half = 48 * scale;
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y) {
+            if (board.cell(x, y).Type == CELL_EMPTY) continue;
+            const eng::Vec2 c = board.cellCentreInWorld(x, y);
+            out.push_back({"CLightMap", "cell " + std::to_string(x) + "," + std::to_string(y),
+                           "cell", Rect(c.x - half, c.y - half, 2 * half, 2 * half)});
+        }
+}
+
+}  // namespace
+
+std::vector<SeenNode> seenNodes() {
+    std::vector<SeenNode> out;
+    const UIManager* ui = UIManager::_sm_SharedUIManager;
+    const GameManager* gm = GameManager::_sm_SharedGameManager;
+    const CLightMap* board = gm ? gm->getLightMap() : nullptr;
+    bool cellsListed = false;
+    std::unordered_set<const Node*> listed;
+    for (const eng::DrawCommand& command : eng::App::instance().drawList().commands()) {
+        const Node* drawn = command.node;
+        if (!drawn || command.opacity == 0) continue;
+        if (command.kind != eng::DrawKind::Sprite && command.kind != eng::DrawKind::Label)
+            continue;
+        if (board && under(drawn, board)) {
+            // The cells come in where the board is drawn; wires, tiles and guides are not
+            // things of their own.
+            if (!cellsListed) addCells(*board, out);
+            cellsListed = true;
+            continue;
+        }
+        const Node* window = ui ? windowOf(drawn, *ui) : nullptr;
+        if (!window) continue;
+        SeenNode seen;
+        const Node* thing = nullptr;
+        if (!thingOf(drawn, &seen, &thing) || !listed.insert(thing).second) continue;
+        if (command.clip && !intersect(seen.rect, *command.clip, &seen.rect)) continue;
+        seen.window = ui->windowClassName(window);
+        out.push_back(std::move(seen));
+    }
+    return out;
+}
