@@ -2,6 +2,8 @@
 // the transition, show and hide operations, window names.
 #include "ui/UIManager.h"
 
+#include <algorithm>
+
 #include "board/UIMainHud.h"
 #include "core/GameManager.h"
 #include "core/UserSaveData.h"
@@ -361,10 +363,21 @@ void UIManager::setShow_Effect_GiftAd(bool show, int coins) {
         UIEffect_GiftAdWnd->setVisible(false);
         return;
     }
+    raiseAboveOpenWindows(UIEffect_GiftAdWnd, kGiftAdZ);
     UIEffect_GiftAdWnd->UIShow(coins);
     // Sent with the same values whatever the number of coins shown.
     GameAnalytics::getInstance()->fnGameAnalyticsResourceEventJNI(
         GAME_ANALYTICS_FLOW_SOURCE, "Coin", 5, "rewrard", "stageClear");
+}
+
+// A reward is what the player looks at now: the coin overlay opens above whatever is open (the
+// game-services pop-up when the sign-in bonus arrives), and at its own place otherwise.
+void UIManager::raiseAboveOpenWindows(eng::Node* window, int ownZ) {
+    int top = ownZ - 1;
+    for (const auto& child : children())
+        if (child.get() != window && child->isVisible() && child.get() != ModalGuard)
+            top = std::max(top, child->getLocalZOrder());
+    window->setLocalZOrder(top + 1);
 }
 
 namespace {

@@ -104,6 +104,7 @@ class UIManager : public eng::Layer {
     bool isTransitionImage(const eng::Node* child) const;
     std::vector<eng::Node*> popupWindows() const;
     void addModalGuard();
+    void raiseAboveOpenWindows(eng::Node* window, int ownZ);
     // The began walk over the windows; true when one of them took the touch.
     bool routeTouchBegan(eng::Touch* touch);
     // Children the touch walks skip: hidden ones, the HUD and the two transition images.
