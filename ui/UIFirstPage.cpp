@@ -1,11 +1,13 @@
 // The title screen. Sections: layout, the spark cycle, the opening and its end, the buttons.
 #include "ui/UIFirstPage.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/GameManager.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
+#include "engine/Input.h"
 #include "engine/App.h"
 #include "engine/Label.h"
 #include "platform/HostBridge.h"
@@ -19,6 +21,14 @@ constexpr float kSparkRise = 164;
 constexpr float kSmallButtonsY = 111;
 constexpr int kSparkFrames = 48;
 constexpr float kSparkFrameTime = 1.0f / 30;
+// The opening's own actions, so a tap can end them without touching the endless loops.
+constexpr int kOpeningTag = 4100;
+constexpr int kWatcherZ = 1000;
+
+eng::Action* tagged(eng::Node* node, eng::ActionPtr action) {
+    action->setTag(kOpeningTag);
+    return node->runAction(std::move(action));
+}
 
 struct Area {
     float ox, oy, w, h, cx, cy;
@@ -97,6 +107,7 @@ void UIFirstPage::initUI() {
 
     // The glow pulses for ever; it stays unseen until the opening shows it.
     PlayGlow->runAction(forever(seq(fadeIn(0.5f), delay(0.5f), fadeOut(0.5f))));
+    watchPresses();
     Start_AppStartAction();
 }
 
@@ -138,23 +149,65 @@ void UIFirstPage::Start_AppStartAction() {
     (void)settings.getInt("PlayPackageIndex");
     if (storedStage == 0) {
         // First launch: nothing flies in, the first stage starts by itself.
-        runAction(seq(delay(2.3f), call([this] { End_AppStartAction(); })));
+        tagged(this, seq(delay(2.3f), call([this] { End_AppStartAction(); })));
         return;
     }
     Area a = visibleArea();
     Logo->setPosition(a.cx, a.oy + a.h);
-    Logo->runAction(
-        seq(delay(2.5f), show(), spawn(fadeIn(0.5f), moveTo(0.5f, {a.cx, a.cy + kLogoRise}))));
+    tagged(Logo,
+           seq(delay(2.5f), show(), spawn(fadeIn(0.5f), moveTo(0.5f, {a.cx, a.cy + kLogoRise}))));
     PlayButton->setScale(0.5f);
-    PlayButton->runAction(seq(delay(2.6f), spawn(fadeIn(0.5f), backOut(scaleTo(0.5f, 1)))));
+    tagged(PlayButton, seq(delay(2.6f), spawn(fadeIn(0.5f), backOut(scaleTo(0.5f, 1)))));
     for (size_t i = 0; i < SmallButtons.size(); ++i) {
         SmallButtons[i]->setPosition(smallButtonX_[i], a.oy);
-        SmallButtons[i]->runAction(
-            seq(delay(2.7f), show(),
-                spawn(fadeIn(0.5f), moveTo(0.5f, {smallButtonX_[i], a.oy + kSmallButtonsY}))));
+        tagged(SmallButtons[i],
+               seq(delay(2.7f), show(),
+                   spawn(fadeIn(0.5f), moveTo(0.5f, {smallButtonX_[i], a.oy + kSmallButtonsY}))));
     }
-    PlayGlow->runAction(seq(delay(3.0f), show()));
-    runAction(seq(delay(4.0f), call([this] { End_AppStartAction(); })));
+    tagged(PlayGlow, seq(delay(3.0f), show()));
+    tagged(this, seq(delay(4.0f), call([this] { End_AppStartAction(); })));
+}
+
+// A tap during the opening ends it at once: everything stands where the opening would have
+// put it, and the buttons answer from then on. The press itself counts for a button only if
+// that button was already drawn when the finger came down. The watcher lies above the buttons'
+// menus, which keep a touch on a button from everything below them, and takes no touch itself.
+void UIFirstPage::watchPresses() {
+    auto watcher = eng::Node::create();
+    auto listener = std::make_shared<eng::TouchListener>();
+    listener->onBegan = [this](eng::Touch*) {
+        pressDuringOpening_ = starting_;
+        drawnAtPress_.clear();
+        if (!starting_) return false;
+        for (eng::MenuItemImage* button : allButtons())
+            if (button->isVisible() && button->getDisplayedOpacity() > 0)
+                drawnAtPress_.push_back(button);
+        finishOpening();
+        return false;
+    };
+    watcher->addTouchListener(std::move(listener));
+    add(std::move(watcher), kWatcherZ);
+}
+
+std::array<eng::MenuItemImage*, 4> UIFirstPage::allButtons() const {
+    return {PlayButton, SmallButtons[0], SmallButtons[1], SmallButtons[2]};
+}
+
+void UIFirstPage::finishOpening() {
+    if (!starting_) return;
+    stopActionByTag(kOpeningTag);
+    for (eng::Node* node : {static_cast<eng::Node*>(Logo), static_cast<eng::Node*>(PlayGlow),
+                            static_cast<eng::Node*>(PlayButton), static_cast<eng::Node*>(SmallButtons[0]),
+                            static_cast<eng::Node*>(SmallButtons[1]),
+                            static_cast<eng::Node*>(SmallButtons[2])})
+        node->stopActionByTag(kOpeningTag);
+    if (eng::App::instance().settings().getInt("PlayMapIndex") != 0) {
+        Logo->setVisible(true);
+        PlayButton->setScale(1);
+        for (auto* b : SmallButtons) b->setVisible(true);
+        showComplete();
+    }
+    End_AppStartAction();
 }
 
 void UIFirstPage::showComplete() {
@@ -194,33 +247,36 @@ void UIFirstPage::End_AppStartAction() {
 
 // --- The buttons -----------------------------------------------------------------------------
 
-bool UIFirstPage::passesButtonGate() const {
+bool UIFirstPage::passesButtonGate(const eng::Node* button) const {
     UIManager* ui = UIManager::_sm_SharedUIManager;
     if (!ui || !ui->getInputReady() || ui->IsPopupTouched() || starting_) return false;
+    const bool drawn = std::find(drawnAtPress_.begin(), drawnAtPress_.end(), button) !=
+                       drawnAtPress_.end();
+    if (pressDuringOpening_ && !drawn) return false;
     if (GameManager::_sm_SharedGameManager)
         GameManager::_sm_SharedGameManager->playEffect("Sound/Button.wav");
     return true;
 }
 
-void UIFirstPage::menuCloseCallback_Play(eng::Node*) {
-    if (!passesButtonGate()) return;
+void UIFirstPage::menuCloseCallback_Play(eng::Node* sender) {
+    if (!passesButtonGate(sender)) return;
     if (GameManager* gm = GameManager::_sm_SharedGameManager)
         gm->ResetGame_SelectStage(UserSaveData::getInstance()->StageIndex);
     runAction(seq(delay(0.5f), hide()));
 }
 
-void UIFirstPage::menuCloseCallback_GooglePlay(eng::Node*) {
-    if (!passesButtonGate()) return;
+void UIFirstPage::menuCloseCallback_GooglePlay(eng::Node* sender) {
+    if (!passesButtonGate(sender)) return;
     UIManager::_sm_SharedUIManager->setShow_Popup_Google(true);
 }
 
-void UIFirstPage::menuCloseCallback_Email(eng::Node*) {
-    if (!passesButtonGate()) return;
+void UIFirstPage::menuCloseCallback_Email(eng::Node* sender) {
+    if (!passesButtonGate(sender)) return;
     // The host answers later through ReciveAdId, which opens the support mail.
     host::getAdId();
 }
 
-void UIFirstPage::menuCloseCallback_Option(eng::Node*) {
-    if (!passesButtonGate()) return;
+void UIFirstPage::menuCloseCallback_Option(eng::Node* sender) {
+    if (!passesButtonGate(sender)) return;
     UIManager::_sm_SharedUIManager->setShow_Popup_Option(true);
 }

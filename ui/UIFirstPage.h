@@ -2,6 +2,7 @@
 // The title screen: logo, the electric spark's 13.9 s cycle, Play and three small buttons. On the
 // very first launch it starts stage 1 of package 1 by itself.
 #include <array>
+#include <vector>
 
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
@@ -33,8 +34,11 @@ class UIFirstPage : public UIBase {
                                   void (UIFirstPage::*handler)(eng::Node*));
     void decorateSmallButton(eng::MenuItemImage* button, const char* icon, int text);
     // The title's gate on every button; plays the click sound when the press may act.
-    bool passesButtonGate() const;
+    bool passesButtonGate(const eng::Node* button) const;
     void showComplete();
+    void finishOpening();
+    void watchPresses();
+    std::array<eng::MenuItemImage*, 4> allButtons() const;
 
     eng::Sprite* Background = nullptr;
     eng::Sprite* Logo = nullptr;
@@ -45,4 +49,7 @@ class UIFirstPage : public UIBase {
     std::array<eng::MenuItemImage*, 3> SmallButtons{};
     eng::Sprite* PlayGlow = nullptr;
     std::array<float, 3> smallButtonX_{};
+    // Whether the press now under way began during the opening, and the buttons drawn then.
+    bool pressDuringOpening_ = false;
+    std::vector<const eng::Node*> drawnAtPress_;
 };

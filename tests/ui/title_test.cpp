@@ -9,16 +9,34 @@
 
 using namespace ui_test;
 
-TEST(Title, ReturningPlayerPressesDuringTheOpeningAreIgnored) {
+// A press during the opening ends it at once; it starts the stage only when Play was already
+// drawn under the finger (it fades in from 2.6 s to 3.1 s).
+struct OpeningPress {
+    double at;
+    bool starts;
+};
+
+class TitleOpeningPress : public ::testing::TestWithParam<OpeningPress> {};
+
+TEST_P(TitleOpeningPress, EndsTheOpeningAndPlaysOnlyWhatWasDrawn) {
     GameHarness game(returningPlayer(5, 2));
-    game.wait(1);
+    UIFirstPage* title = game.ui()->getUIFirstPageWnd();
+    game.wait(GetParam().at);
     ASSERT_TRUE(game.tapPicture(kPlay));
-    game.wait(2.9 - 2.0 / 60);  // just before the opening ends at 4 s
-    ASSERT_TRUE(game.tapPicture(kPlay));
-    EXPECT_EQ(clicks(game), 0);
-    EXPECT_FALSE(game.isVisible("UIMainHud"));
-    EXPECT_TRUE(game.ui()->getUIFirstPageWnd()->isStarting());
+    EXPECT_FALSE(title->isStarting());
+    EXPECT_EQ(title->getLogo()->getOpacity(), 255);
+    EXPECT_EQ(title->getSmallButtons()[1]->getOpacity(), 255);
+    EXPECT_TRUE(title->getPlayGlow()->isVisible());
+    EXPECT_EQ(game.isVisible("UIMainHud"), GetParam().starts);
+    EXPECT_EQ(clicks(game), GetParam().starts ? 1 : 0);
+    if (GetParam().starts) return;
+    ASSERT_TRUE(game.tapPicture(kPlay));  // now it is drawn
+    EXPECT_TRUE(game.isVisible("UIMainHud"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Title, TitleOpeningPress,
+                         ::testing::Values(OpeningPress{1.0, false}, OpeningPress{2.0, false},
+                                           OpeningPress{3.2, true}, OpeningPress{3.95, true}));
 
 TEST(Title, PlayStartsTheStoredStageAfterTheOpening) {
     GameHarness game(returningPlayer(5, 2));
