@@ -24,9 +24,9 @@ using eng::Rect;
 Rect worldBounds(const Node& node, Rect local) {
     const eng::Affine world = node.nodeToWorldTransform();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (eng::Vec2 corner : {local.origin, eng::Vec2{local.maxX(), local.minY()},
-                             eng::Vec2{local.minX(), local.maxY()},
-                             eng::Vec2{local.maxX(), local.maxY()}}) {
+    for (eng::Vec2 corner :
+         {local.origin, eng::Vec2{local.maxX(), local.minY()},
+          eng::Vec2{local.minX(), local.maxY()}, eng::Vec2{local.maxX(), local.maxY()}}) {
         const eng::Vec2 p = world.apply(corner);
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
         x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
@@ -91,8 +91,8 @@ bool thingOf(const Node* drawn, SeenNode* seen, const Node** thing) {
         *thing = button;
         seen->kind = "button";
         seen->name = button->getName().empty() ? pictureName(face) : button->getName();
-        seen->rect = worldBounds(*button, {0, 0, button->getContentSize().width,
-                                           button->getContentSize().height});
+        seen->rect = worldBounds(
+            *button, {0, 0, button->getContentSize().width, button->getContentSize().height});
         return true;
     }
     *thing = drawn;
@@ -151,8 +151,7 @@ std::vector<SeenNode> seenNodes() {
     for (const eng::DrawCommand& command : eng::App::instance().drawList().commands()) {
         const Node* drawn = command.node;
         if (!drawn || command.opacity == 0) continue;
-        if (command.kind != eng::DrawKind::Sprite && command.kind != eng::DrawKind::Label)
-            continue;
+        if (command.kind != eng::DrawKind::Sprite && command.kind != eng::DrawKind::Label) continue;
         if (board && under(drawn, board)) {
             // The cells come in where the board is drawn; wires, tiles and guides are not
             // things of their own.

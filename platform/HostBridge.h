@@ -31,6 +31,9 @@ class HostActivity {
     // Runs on the game thread once a frame, before the queued callbacks are delivered, so a host
     // can answer a call on a later frame.
     virtual void poll() {}
+    // The operating system the host runs on, as the support mail names it beside the release
+    // that "getAdId" reports; a phone's host runs on Android.
+    virtual std::string systemFamily() const { return "Android"; }
 };
 
 void setActivity(HostActivity* activity);  // not owned

@@ -16,10 +16,13 @@ void cutAtCharacter(std::string& s, std::size_t max) {
 
 }  // namespace
 
-std::string SupportMailSubject(const std::string& first, const std::string& second) {
+std::string SupportMailSubject(const std::string& first, const std::string& second,
+                               const std::string& system) {
     std::string subject = "[CRM] Wattsome v";
     subject += second;
-    subject += ", Android ";
+    subject += ", ";
+    subject += system;
+    subject += " ";
     subject += first;
     subject += " Support";
     cutAtCharacter(subject, kSupportSubjectMax);
@@ -27,5 +30,7 @@ std::string SupportMailSubject(const std::string& first, const std::string& seco
 }
 
 void SendSupportMail(const std::string& first, const std::string& second) {
-    host::SendMail(SupportMailSubject(first, second), " ");
+    const host::HostActivity* activity = host::activity();
+    host::SendMail(
+        SupportMailSubject(first, second, activity ? activity->systemFamily() : "Android"), " ");
 }

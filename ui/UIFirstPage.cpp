@@ -7,8 +7,8 @@
 #include "core/GameManager.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
-#include "engine/Input.h"
 #include "engine/App.h"
+#include "engine/Input.h"
 #include "engine/Label.h"
 #include "platform/HostBridge.h"
 #include "ui/UIManager.h"
@@ -196,10 +196,10 @@ std::array<eng::MenuItemImage*, 4> UIFirstPage::allButtons() const {
 void UIFirstPage::finishOpening() {
     if (!starting_) return;
     stopActionByTag(kOpeningTag);
-    for (eng::Node* node : {static_cast<eng::Node*>(Logo), static_cast<eng::Node*>(PlayGlow),
-                            static_cast<eng::Node*>(PlayButton), static_cast<eng::Node*>(SmallButtons[0]),
-                            static_cast<eng::Node*>(SmallButtons[1]),
-                            static_cast<eng::Node*>(SmallButtons[2])})
+    for (eng::Node* node :
+         {static_cast<eng::Node*>(Logo), static_cast<eng::Node*>(PlayGlow),
+          static_cast<eng::Node*>(PlayButton), static_cast<eng::Node*>(SmallButtons[0]),
+          static_cast<eng::Node*>(SmallButtons[1]), static_cast<eng::Node*>(SmallButtons[2])})
         node->stopActionByTag(kOpeningTag);
     if (eng::App::instance().settings().getInt("PlayMapIndex") != 0) {
         Logo->setVisible(true);
@@ -250,8 +250,8 @@ void UIFirstPage::End_AppStartAction() {
 bool UIFirstPage::passesButtonGate(const eng::Node* button) const {
     UIManager* ui = UIManager::_sm_SharedUIManager;
     if (!ui || !ui->getInputReady() || ui->IsPopupTouched() || starting_) return false;
-    const bool drawn = std::find(drawnAtPress_.begin(), drawnAtPress_.end(), button) !=
-                       drawnAtPress_.end();
+    const bool drawn =
+        std::find(drawnAtPress_.begin(), drawnAtPress_.end(), button) != drawnAtPress_.end();
     if (pressDuringOpening_ && !drawn) return false;
     if (GameManager::_sm_SharedGameManager)
         GameManager::_sm_SharedGameManager->playEffect("Sound/Button.wav");

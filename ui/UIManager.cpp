@@ -112,8 +112,8 @@ void UIManager::initUIManager() {
 }
 
 std::vector<eng::Node*> UIManager::popupWindows() const {
-    return {UIAskBoxWnd,      UIEffect_GiftAdWnd, UIEffect_GiftBoxWnd,    UIEffect_PackClearWnd,
-            UIPopup_OptionWnd, UIPopup_GoogleWnd, UIPopup_GoogleSignInWnd};
+    return {UIAskBoxWnd,       UIEffect_GiftAdWnd, UIEffect_GiftBoxWnd,    UIEffect_PackClearWnd,
+            UIPopup_OptionWnd, UIPopup_GoogleWnd,  UIPopup_GoogleSignInWnd};
 }
 
 // While a pop-up or overlay is open it takes every touch: its own buttons, on the same level
@@ -247,7 +247,8 @@ bool UIManager::getPossible_ChildUIOpen_forBackButton() {
 void UIManager::openStageGridOfCurrentPackage() {
     PlayBackCutAction();
     setShowMainWnd(false);
-    if (UISelectMapWnd) UISelectMapWnd->initUISelectIndex(UserSaveData::getInstance()->PackageIndex);
+    if (UISelectMapWnd)
+        UISelectMapWnd->initUISelectIndex(UserSaveData::getInstance()->PackageIndex);
 }
 
 bool UIManager::isScreenShown() const {

@@ -46,7 +46,17 @@ void DesktopHost::call(const std::string& method, const std::string&,
     if (method == "getAdId") {
         ++adIdRequests_;
     } else if (method == "SendMail") {
-        launch(mailtoLink(text(args, 0), text(args, 1)));
+        opened_.push_back(mailtoLink(text(args, 0), text(args, 1)));
+        const std::string& link = opened_.back();
+        bool ok = true;
+        if (launcher_) {
+            ok = launcher_(link);
+        } else {
+            pid_t child = 0;
+            ok = spawnXdgOpen(link, &child);
+            if (ok) mailChild_ = child;
+        }
+        if (!ok) tellMailFailed();
     } else if (method == "GoReview") {
         launch(kGamePage);
     } else if (method == "KillApp") {
@@ -76,7 +86,7 @@ void DesktopHost::call(const std::string& method, const std::string&,
 // An answer asked for on one frame arrives on a later one, as a phone's would.
 void DesktopHost::poll() {
     for (; adIdAnswers_ > 0; --adIdAnswers_)
-        host::AppActivity_ReciveAdId(systemName(), kGameVersion);
+        host::AppActivity_ReciveAdId(systemRelease(), kGameVersion);
     adIdAnswers_ = adIdRequests_;
     adIdRequests_ = 0;
     reapChildren(false);
@@ -119,28 +129,57 @@ std::string DesktopHost::systemName() {
     return std::string(u.sysname) + " " + u.release;
 }
 
+std::string DesktopHost::systemRelease() {
+    utsname u{};
+    if (uname(&u) != 0) return "unknown";
+    return u.release;
+}
+
+std::string DesktopHost::systemFamily() const {
+    utsname u{};
+    if (uname(&u) != 0) return "unknown";
+    return u.sysname;
+}
+
+std::string DesktopHost::mailFailureText() {
+    return std::string("The mail could not be opened. Please write to ") + kSupportAddress + ".";
+}
+
+void DesktopHost::tellMailFailed() const {
+    eng::log("host: no mail program opened the support mail");
+    eng::App::instance().messageBox().show(mailFailureText(), "Support mail");
+}
+
 bool DesktopHost::launch(const std::string& url) {
     opened_.push_back(url);
-    bool ok = launcher_ ? launcher_(url) : spawnXdgOpen(url);
+    pid_t child = 0;
+    bool ok = launcher_ ? launcher_(url) : spawnXdgOpen(url, &child);
     if (!ok) eng::log("host: could not open " + url);
     return ok;
 }
 
 // The link is one argument of its own: nothing in it is ever read by a shell.
-bool DesktopHost::spawnXdgOpen(const std::string& url) {
+bool DesktopHost::spawnXdgOpen(const std::string& url, pid_t* child) {
     std::string program = "xdg-open";
     std::vector<char*> argv = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (rc != 0) return false;
     children_.push_back(pid);
+    *child = pid;
     return true;
 }
 
 void DesktopHost::reapChildren(bool wait) {
-    std::erase_if(children_, [wait](pid_t pid) {
+    std::erase_if(children_, [this, wait](pid_t pid) {
         int status = 0;
         pid_t r = waitpid(pid, &status, wait ? 0 : WNOHANG);
-        return r == pid || (r < 0 && errno == ECHILD);
+        const bool ended = r == pid || (r < 0 && errno == ECHILD);
+        if (ended && pid == mailChild_) {
+            mailChild_ = 0;
+            // xdg-open reports a missing mail program (or a failed one) by its exit status.
+            if (r == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) tellMailFailed();
+        }
+        return ended;
     });
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The host activity on a desktop:
-//  - "getAdId" answers on a later frame through ReciveAdId with the system's name and the
-//    game's version;
+//  - "getAdId" answers on a later frame through ReciveAdId with the system's release and the
+//    game's version; the system's name is the host's systemFamily();
 //  - "SendMail" opens a mailto: link to the support address, "GoReview" the game's web page,
-//    each through the launcher (xdg-open with an argument vector, never a shell);
+//    each through the launcher (xdg-open with an argument vector, never a shell); when no mail
+//    program opens (the launcher fails, or xdg-open ends with an error) the system message box
+//    says so and gives the address;
 //  - "KillApp" ends the run (App::requestQuit; the program flushes the settings);
 //  - reminders and analytics events become JSON lines in reminders.jsonl / analytics.jsonl of
 //    the data folder;
@@ -33,12 +35,15 @@ class DesktopHost : public host::HostActivity {
     void call(const std::string& method, const std::string& signature,
               const std::vector<host::Arg>& args) override;
     void poll() override;
+    std::string systemFamily() const override;
 
     // The host's report of a watched rewarded video of this type; the game hears of it on the
     // game thread's next delivery of callbacks.
     void reportRewardedVideo(int type);
 
     const std::vector<CallRecord>& calls() const { return calls_; }
+    // Launcher programs started and not yet seen to end.
+    size_t runningLaunches() const { return children_.size(); }
     // The links handed to the launcher, in order.
     const std::vector<std::string>& openedLinks() const { return opened_; }
 
@@ -48,11 +53,15 @@ class DesktopHost : public host::HostActivity {
     static std::string percentEncode(const std::string& text);
     // The system's name and release, as uname reports them.
     static std::string systemName();
+    static std::string systemRelease();
+    // What the message box says when the support mail could not be opened.
+    static std::string mailFailureText();
 
   private:
     bool launch(const std::string& url);
-    bool spawnXdgOpen(const std::string& url);
+    bool spawnXdgOpen(const std::string& url, pid_t* child);
     void reapChildren(bool wait);
+    void tellMailFailed() const;
     void record(const std::string& line, const char* file);
 
     std::string dataDir_;
@@ -62,4 +71,5 @@ class DesktopHost : public host::HostActivity {
     int adIdRequests_ = 0;  // asked this frame
     int adIdAnswers_ = 0;   // to answer on the next poll
     std::vector<pid_t> children_;
+    pid_t mailChild_ = 0;  // the xdg-open of the last support mail, until it has ended
 };

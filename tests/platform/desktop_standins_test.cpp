@@ -1,7 +1,11 @@
 // The desktop stand-ins of the host and the game services.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "engine/App.h"
 #include "platform/HostBridge.h"
@@ -44,12 +48,84 @@ TEST_F(DesktopHostTest, AdIdIsAnsweredOnALaterFrameWithTheSupportMail) {
     EXPECT_TRUE(links.empty());
     host::deliverCallbacks();
     ASSERT_EQ(links.size(), 1u);
+    // The subject names the system the game really runs on, with its release.
     std::string system = DesktopHost::percentEncode(DesktopHost::systemName());
     EXPECT_EQ(links[0],
               "mailto:support@wattsome.example?subject=%5BCRM%5D%20Wattsome%20v1.0.0"
-              "%2C%20Android%20" +
+              "%2C%20" +
                   system + "%20Support&body=%20");
+    EXPECT_EQ(links[0].find("Android"), std::string::npos);
+    EXPECT_TRUE(eng::App::instance().messageBox().shown().empty());
 }
+
+TEST(DesktopHostMail, ALauncherThatCannotOpenTheMailTellsThePlayerTheAddress) {
+    eng::App::instance().reset();
+    eng::setLogEnabled(false);
+    TempFolder data;
+    DesktopHost desktop{data.path().string(), [](const std::string&) { return false; }};
+    desktop.call("SendMail", "(Ljava/lang/String;Ljava/lang/String;)V", {"subject", " "});
+    const auto& shown = eng::App::instance().messageBox().shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].message.find("could not be opened"), std::string::npos);
+    EXPECT_NE(shown[0].message.find(DesktopHost::kSupportAddress), std::string::npos);
+    eng::App::instance().reset();
+    eng::setLogEnabled(true);
+}
+
+// The real launcher, xdg-open, found on the PATH: missing, failing (no mail program) or fine.
+struct XdgOpen {
+    const char* name;
+    const char* script;  // nullptr: there is none
+    bool tells;
+};
+
+class DesktopHostXdgOpen : public ::testing::TestWithParam<XdgOpen> {
+  protected:
+    void SetUp() override {
+        eng::App::instance().reset();
+        eng::setLogEnabled(false);
+        const char* old = std::getenv("PATH");
+        savedPath = old ? old : "";
+        if (GetParam().script) {
+            const auto program = bin.path() / "xdg-open";
+            std::ofstream(program) << GetParam().script;
+            std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        }
+        setenv("PATH", bin.path().c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("PATH", savedPath.c_str(), 1);
+        eng::App::instance().reset();
+        eng::setLogEnabled(true);
+    }
+    TempFolder bin, data;
+    std::string savedPath;
+};
+
+TEST_P(DesktopHostXdgOpen, TellsThePlayerWhenNoMailProgramOpens) {
+    const auto& shown = eng::App::instance().messageBox().shown();
+    {
+        DesktopHost desktop{data.path().string()};
+        desktop.call("SendMail", "(Ljava/lang/String;Ljava/lang/String;)V", {"subject", " "});
+        // The launcher's end is noticed on a later frame, as the game's loop polls the host.
+        for (int i = 0; i < 500 && desktop.runningLaunches() > 0; ++i) {
+            desktop.poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ASSERT_EQ(shown.size(), GetParam().tells ? 1u : 0u);
+    if (GetParam().tells) {
+        EXPECT_NE(shown[0].message.find(DesktopHost::kSupportAddress), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mail, DesktopHostXdgOpen,
+                         ::testing::Values(XdgOpen{"Missing", nullptr, true},
+                                           XdgOpen{"NoMailProgram", "#!/bin/sh\nexit 3\n", true},
+                                           XdgOpen{"Opens", "#!/bin/sh\nexit 0\n", false}),
+                         [](const ::testing::TestParamInfo<XdgOpen>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(DesktopHostTest, ReviewOpensTheGamePageAndKillAppEndsTheRun) {
     host::GoReview();

@@ -25,8 +25,8 @@ void expectDrawnAbove(const std::string& upper, const std::string& lower) {
     }
     ASSERT_TRUE(anyLower) << lower << " shows nothing";
     ASSERT_LT(firstUpper, nodes.size()) << upper << " shows nothing";
-    EXPECT_GT(firstUpper, lastLower) << nodes[lastLower].name << " of " << lower
-                                     << " is drawn over " << upper;
+    EXPECT_GT(firstUpper, lastLower)
+        << nodes[lastLower].name << " of " << lower << " is drawn over " << upper;
 }
 
 eng::Vec2 centreOf(const eng::Node* n) {
