@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/board/PlayStart.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/UIGameResult.h"
 #include "ui/UIManager.h"
 
@@ -84,12 +85,12 @@ TEST(ResultScreen, NoTapCountsDuringTheOpening) {
     game.dragCell(0, 0, 2, 0);
     game.wait(0.9);
     ASSERT_TRUE(game.isVisible("UIGameResult"));
-    const size_t sounds = game.sounds().size();
+    const int clicks = ui_test::clicks(game);  // the stars bring sounds of their own
     game.tap({240, 400});
     game.wait(1.0);
     EXPECT_TRUE(game.isVisible("UIGameResult"));
     EXPECT_EQ(game.save()->StageIndex, 5);
-    EXPECT_EQ(game.sounds().size(), sounds);
+    EXPECT_EQ(ui_test::clicks(game), clicks);
 }
 
 struct ContinueCase {
