@@ -7,19 +7,18 @@
 
 #include "engine/App.h"
 #include "tests/board/PlayStart.h"
+#include "tests/ui/ResultSupport.h"
 #include "tests/ui/UiTestSupport.h"
-#include "ui/UIGameResult.h"
 
 using namespace board_test;
 
 namespace {
 
-const char* const kOneWire = "0#0#1#1#,2#0#2#1#,100#0#0#192#0#,";
-constexpr const char* kReplay = "ui/btn_replay0001.png";
+using result_test::clearAndWaitForTheResult;
+using result_test::kOneWire;
+using result_test::result;
 
-UIGameResult* result(GameHarness& game) {
-    return game.ui()->getUIGameResult();
-}
+constexpr const char* kReplay = "ui/btn_replay0001.png";
 
 GameOptions stageWithNext(int package, int stage, eng::Size screen = {480, 800}) {
     AssetsCopy::instance().writeMap(package, stage, kOneWire);
@@ -27,16 +26,6 @@ GameOptions stageWithNext(int package, int stage, eng::Size screen = {480, 800})
     GameOptions options = playOptions(package, stage);
     options.screen = screen;
     return options;
-}
-
-// Solves the one-wire stage and waits until the result screen takes taps.
-void clearAndWaitForTaps(GameHarness& game) {
-    startPlay(game);
-    game.dragCell(0, 0, 2, 0);
-    ASSERT_TRUE(game.board()->getbClear());
-    for (int i = 0; i < 400 && !(game.isVisible("UIGameResult") && game.ui()->getInputReady()); ++i)
-        game.step();
-    ASSERT_TRUE(game.isVisible("UIGameResult"));
 }
 
 // What the player sees a little later: the stage, whether it is a fresh attempt, the screens.
@@ -61,7 +50,7 @@ After afterAWhile(GameHarness& game) {
 
 TEST(ResultReplay, StartsTheSameStageAgainAndIsNotAlsoTheContinueTap) {
     GameHarness game(stageWithNext(3, 5));
-    clearAndWaitForTaps(game);
+    clearAndWaitForTheResult(game);
     markSolvedBoard(game);
     const int clicks = ui_test::clicks(game);
     ASSERT_TRUE(game.tapPicture(kReplay));
@@ -83,7 +72,7 @@ TEST(ResultReplay, StartsTheSameStageAgainAndIsNotAlsoTheContinueTap) {
 
 TEST(ResultReplay, APressThatLeavesTheButtonDoesNothing) {
     GameHarness game(stageWithNext(3, 5));
-    clearAndWaitForTaps(game);
+    clearAndWaitForTheResult(game);
     eng::Vec2 at;
     ASSERT_TRUE(game.findPicture(kReplay, &at));
     markSolvedBoard(game);
@@ -134,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Result, ReplayBlocked,
 TEST(ResultReplay, NotOfferedWhenTheClearCompletesThePackage) {
     GameHarness game(stageWithNext(2, 60));
     giveStars(game, 2, 1, 59);
-    clearAndWaitForTaps(game);
+    clearAndWaitForTheResult(game);
     EXPECT_FALSE(game.findPicture(kReplay, nullptr));
     game.tap({240, 400});
     game.wait(1);
@@ -160,7 +149,7 @@ bool inside(const eng::Rect& outer, const eng::Rect& r) {
 
 TEST_P(ReplayOnEveryShape, ReplayAndStarsLieOnScreenClearOfTheTextsAndReplayWorks) {
     GameHarness game(stageWithNext(3, 5, GetParam()));
-    clearAndWaitForTaps(game);
+    clearAndWaitForTheResult(game);
     game.wait(1);
     const eng::App& app = eng::App::instance();
     const eng::Rect visible{app.visibleOrigin(), app.visibleSize()};

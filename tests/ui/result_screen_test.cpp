@@ -5,29 +5,16 @@
 #include <vector>
 
 #include "tests/board/PlayStart.h"
+#include "tests/ui/ResultSupport.h"
 #include "tests/ui/UiTestSupport.h"
-#include "ui/UIGameResult.h"
-#include "ui/UIManager.h"
 
 using namespace board_test;
 
 namespace {
 
-const char* const kOneWire = "0#0#1#1#,2#0#2#1#,100#0#0#192#0#,";
-
-UIGameResult* result(GameHarness& game) {
-    return game.ui()->getUIGameResult();
-}
-
-// Plays the stage (one wire) and waits until the result screen takes taps.
-void clearAndWaitForTheResult(GameHarness& game) {
-    startPlay(game);
-    game.dragCell(0, 0, 2, 0);
-    ASSERT_TRUE(game.board()->getbClear());
-    for (int i = 0; i < 400 && !(game.isVisible("UIGameResult") && game.ui()->getInputReady()); ++i)
-        game.step();
-    ASSERT_TRUE(game.isVisible("UIGameResult"));
-}
+using result_test::clearAndWaitForTheResult;
+using result_test::kOneWire;
+using result_test::result;
 
 TEST(ResultScreen, AFirstClearCountsUpOneStagesWorth) {
     AssetsCopy::instance().writeMap(3, 12, kOneWire);

@@ -8,9 +8,9 @@
 
 #include "engine/App.h"
 #include "tests/board/PlayStart.h"
+#include "tests/ui/ResultSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tests/ui/select_fixture.h"
-#include "ui/UIGameResult.h"
 #include "ui/UISelectMap.h"
 
 using namespace board_test;
@@ -25,9 +25,7 @@ const char* const kRowOfFour =
     "0#0#1#1#,2#0#2#2#,4#0#2#2#,6#0#2#2#,8#0#2#1#,"
     "100#0#0#192#0#,100#192#0#384#0#,100#384#0#576#0#,100#576#0#768#0#,";
 
-UIGameResult* result(GameHarness& game) {
-    return game.ui()->getUIGameResult();
-}
+using result_test::result;
 
 int shownStars(GameHarness& game) {
     return static_cast<int>(ui_test::shownNamed(result(game), "result_star").size());
@@ -121,43 +119,43 @@ TEST(ResultStars, NoStarSoundsWithTheSoundOff) {
     EXPECT_EQ(starSounds(game), 0);
 }
 
-// A hint takes the third star; the record keeps the two, in the stored form it always had, and
-// the same stage replayed cleanly raises it to three, on the result screen and on the grid.
+// A hint takes the third star; the record keeps the two, in the stored form it always had; the
+// same stage replayed cleanly raises it to three, and a hinted clear after that does not take the
+// third star back. Then the grid shows the stage's three stars.
 TEST(ResultStars, AHintedClearEarnsTwoAndACleanReplayRaisesItToThree) {
+    struct Attempt {
+        bool hinted;
+        int shown, recorded;
+    };
+    const Attempt attempts[] = {{true, 2, 2}, {false, 3, 3}, {true, 2, 3}};
     AssetsCopy::instance().writeMap(kScenarioPackage, kStage, kRowOfFour);
     GameHarness game(playOptions(kScenarioPackage, kStage));
     startPlay(game);
-    ASSERT_TRUE(game.tapPicture("ui/btn_hint0001.png"));
-    game.wait(0.5);
-    ASSERT_EQ(game.board()->revealedHintCount(), 1);
-    layTheRest(game);
-    ASSERT_TRUE(game.board()->getbClear());
-    ASSERT_LE(game.save()->MoveCount, 4);  // few enough moves for three stars without the hint
-    game.wait(2);
-    ASSERT_TRUE(game.isVisible("UIGameResult"));
-    EXPECT_EQ(shownStars(game), 2);
-    EXPECT_EQ(game.gm()->getStarCount_MapIndex(kScenarioPackage, kStage), 2);
-    EXPECT_NE(game.settings().getString("UserMapData").find(storedEntry(2)), std::string::npos);
-
-    ASSERT_TRUE(game.tapPicture("ui/btn_replay0001.png"));
-    game.wait(1.2);
-    ASSERT_TRUE(game.isVisible("UIMainHud"));
-    EXPECT_EQ(game.board()->revealedHintCount(), 0);
-    solveIn(game, 4);
-    game.wait(2);
-    EXPECT_EQ(shownStars(game), 3);
-    EXPECT_EQ(game.gm()->getStarCount_MapIndex(kScenarioPackage, kStage), 3);
-    EXPECT_NE(game.settings().getString("UserMapData").find(storedEntry(3)), std::string::npos);
-
-    // And a hinted clear after that does not take the third star back.
-    ASSERT_TRUE(game.tapPicture("ui/btn_replay0001.png"));
-    game.wait(1.2);
-    ASSERT_TRUE(game.tapPicture("ui/btn_hint0001.png"));
-    game.wait(0.5);
-    layTheRest(game);
-    game.wait(2);
-    EXPECT_EQ(shownStars(game), 2);
-    EXPECT_EQ(game.gm()->getStarCount_MapIndex(kScenarioPackage, kStage), 3);
+    for (const Attempt& a : attempts) {
+        SCOPED_TRACE(a.hinted ? "with a hint" : "without hints");
+        if (game.isVisible("UIGameResult")) {
+            ASSERT_TRUE(game.tapPicture("ui/btn_replay0001.png"));
+            game.wait(1.2);
+            ASSERT_TRUE(game.isVisible("UIMainHud"));
+            EXPECT_EQ(game.board()->revealedHintCount(), 0);
+        }
+        if (a.hinted) {
+            ASSERT_TRUE(game.tapPicture("ui/btn_hint0001.png"));
+            game.wait(0.5);
+            ASSERT_EQ(game.board()->revealedHintCount(), 1);
+            layTheRest(game);
+            ASSERT_TRUE(game.board()->getbClear());
+            ASSERT_LE(game.save()->MoveCount, 4);  // few enough for three stars without the hint
+        } else {
+            solveIn(game, 4);
+        }
+        game.wait(2);
+        ASSERT_TRUE(game.isVisible("UIGameResult"));
+        EXPECT_EQ(shownStars(game), a.shown);
+        EXPECT_EQ(game.gm()->getStarCount_MapIndex(kScenarioPackage, kStage), a.recorded);
+        EXPECT_NE(game.settings().getString("UserMapData").find(storedEntry(a.recorded)),
+                  std::string::npos);
+    }
 
     // The back key leads to the grid, where the stage shows its three stars.
     game.key();
