@@ -4,7 +4,7 @@
 #include "engine/Node.h"
 
 class UIBase : public eng::Node {
-public:
+  public:
     // Whether the window takes a touch that begins while it is visible.
     virtual bool UITouchBegan(eng::Touch* touch) {
         (void)touch;

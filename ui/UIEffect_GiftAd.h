@@ -19,6 +19,7 @@ class UIEffect_GiftAd : public UIBase {
     eng::Label* getAmountLabel() const { return AmountLabel; }
 
   private:
+    void placeOkBelowMessage();
     eng::Sprite* Backdrop = nullptr;
     eng::Label* MessageLabel = nullptr;
     eng::Label* AmountLabel = nullptr;  // a child of the coin
