@@ -4,7 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <tuple>
 #include <unordered_set>
+
+#ifdef WATTSOME_HAS_SDL_BACKEND
+#include <SDL_image.h>
+#endif
 
 #include "board/CLightMap.h"
 #include "core/GameManager.h"
@@ -19,6 +26,12 @@ namespace {
 
 using eng::Node;
 using eng::Rect;
+
+// Pixels fainter than this are clear: soft edges and shadows are not the picture.
+constexpr uint8_t kClearBelow = 32;
+// The room a line of text keeps above its capitals and below its descenders, in ems.
+constexpr float kRoomAbove = 0.30f;
+constexpr float kRoomBelow = 0.20f;
 
 // The axis-aligned bounds of a rectangle of a node's content space, in world units.
 Rect worldBounds(const Node& node, Rect local) {
@@ -42,7 +55,58 @@ bool intersect(Rect a, const Rect& b, Rect* out) {
     return true;
 }
 
-// A label's text as drawn: the measured text, placed in its box by the label's alignment.
+// The part of a picture's frame that is drawn (not clear), in pixels of the frame with the
+// origin at its bottom-left, read once per picture and frame. Without a picture decoder the
+// whole frame counts.
+std::optional<Rect> opaquePart(const std::string& file, Rect frame) {
+    using Key = std::pair<std::string, std::tuple<float, float, float, float>>;
+    static std::map<Key, std::optional<Rect>> known;
+    const Key key{file, {frame.origin.x, frame.origin.y, frame.size.width, frame.size.height}};
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    std::optional<Rect> part;
+#ifdef WATTSOME_HAS_SDL_BACKEND
+    const std::string path = eng::App::instance().assets().fullPath(file);
+    SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(path.c_str());
+    SDL_Surface* rgba =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (rgba && SDL_LockSurface(rgba) == 0) {
+        const int fx = static_cast<int>(frame.origin.x), fy = static_cast<int>(frame.origin.y);
+        const int fw = static_cast<int>(frame.size.width), fh = static_cast<int>(frame.size.height);
+        int x0 = fw, y0 = fh, x1 = -1, y1 = -1;
+        for (int y = std::max(0, fy); y < std::min(rgba->h, fy + fh); ++y) {
+            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = std::max(0, fx); x < std::min(rgba->w, fx + fw); ++x) {
+                if (row[4 * x + 3] < kClearBelow) continue;
+                x0 = std::min(x0, x - fx), x1 = std::max(x1, x - fx);
+                y0 = std::min(y0, y - fy), y1 = std::max(y1, y - fy);
+            }
+        }
+        SDL_UnlockSurface(rgba);
+        part = x1 < 0 ? Rect()
+                      : Rect(static_cast<float>(x0), static_cast<float>(fh - 1 - y1),
+                             static_cast<float>(x1 - x0 + 1), static_cast<float>(y1 - y0 + 1));
+    }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+#endif
+    known.emplace(key, part);
+    return part;
+}
+
+// A picture's drawn part in its content space: the opaque part of a plain frame, the whole
+// content for a turned or trimmed sheet frame.
+Rect drawnPartOf(const eng::Sprite& picture) {
+    const eng::Size s = picture.getContentSize();
+    const Rect whole(0, 0, s.width, s.height);
+    const eng::SpriteFrame frame = picture.getSpriteFrame();
+    const bool plain = !frame.rotated && frame.offset.x == 0 && frame.offset.y == 0 &&
+                       frame.rect.size.width == s.width && frame.rect.size.height == s.height;
+    if (!plain) return whole;
+    return opaquePart(picture.getTexture(), frame.rect).value_or(whole);
+}
+
+// A label's text as drawn: the measured text, placed in its box by the label's alignment, less
+// the room the font keeps above its tallest letters and below its deepest ones.
 Rect inkOf(const eng::Label& label) {
     const eng::LabelStyle& style = label.style();
     const eng::Size content = label.getContentSize();
@@ -61,7 +125,9 @@ Rect inkOf(const eng::Label& label) {
     const float y = style.vAlign == eng::VAlign::Bottom   ? 0
                     : style.vAlign == eng::VAlign::Center ? spareY / 2
                                                           : spareY;
-    return {x, y, text.width, text.height};
+    const float above = std::min(kRoomAbove * style.size, text.height / 2);
+    const float below = std::min(kRoomBelow * style.size, text.height / 2);
+    return {x, y + below, text.width, text.height - above - below};
 }
 
 std::string pictureName(const std::string& file) {
@@ -84,6 +150,16 @@ const Node* buttonOf(const Node* node, std::string* face) {
     return nullptr;
 }
 
+// A button's drawn bounds: those of its normal picture.
+Rect buttonFace(const Node& button, const std::string& face) {
+    for (const auto& child : button.children())
+        if (auto* picture = dynamic_cast<const eng::Sprite*>(child.get());
+            picture && picture->getTexture() == face)
+            return worldBounds(*picture, drawnPartOf(*picture));
+    return worldBounds(button,
+                       {0, 0, button.getContentSize().width, button.getContentSize().height});
+}
+
 // What one drawn node is to the player: a button (its face), a label or a picture.
 bool thingOf(const Node* drawn, SeenNode* seen, const Node** thing) {
     std::string face;
@@ -91,8 +167,7 @@ bool thingOf(const Node* drawn, SeenNode* seen, const Node** thing) {
         *thing = button;
         seen->kind = "button";
         seen->name = button->getName().empty() ? pictureName(face) : button->getName();
-        seen->rect = worldBounds(
-            *button, {0, 0, button->getContentSize().width, button->getContentSize().height});
+        seen->rect = buttonFace(*button, face);
         return true;
     }
     *thing = drawn;
@@ -106,8 +181,7 @@ bool thingOf(const Node* drawn, SeenNode* seen, const Node** thing) {
     if (auto* picture = dynamic_cast<const eng::Sprite*>(drawn)) {
         seen->kind = "picture";
         if (seen->name.empty()) seen->name = pictureName(picture->getTexture());
-        const eng::Size s = picture->getContentSize();
-        seen->rect = worldBounds(*picture, {0, 0, s.width, s.height});
+        seen->rect = worldBounds(*picture, drawnPartOf(*picture));
         return true;
     }
     return false;

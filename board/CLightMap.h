@@ -60,6 +60,8 @@ class CLightMap : public eng::Layer {
     const std::vector<LineInfo*>& getUndoList() const { return UndoList; }
     // The centre of cell (x, y) in world coordinates, through the board's current placement.
     eng::Vec2 cellCentreInWorld(int x, int y) const;
+    // The rectangles of the occupied cells in world coordinates.
+    std::vector<eng::Rect> occupiedCellsInWorld() const;
     // The column and row of a cell of this board.
     rules::Cell cellOf(const MapInfo* info) const;
     // Revealed solution wires (their pictures are shown).
@@ -102,6 +104,8 @@ class CLightMap : public eng::Layer {
 
     // --- Fitting and effects (CLightMapEffects.cpp) -------------------------------------------
     void Resize_Map(float scale);
+    void Keep_Clear_Of(const eng::Rect& area);
+    eng::Affine boardToWorld() const;
     void Clear_Map_Move();
     float Ending_Action();
     void action_GlowScale(eng::Node* node);

@@ -59,6 +59,16 @@ void CLightMap::initLightMap(int stage) {
     Read_MapInfo(name);
 
     Resize_Map(0);
+    if (UIMainHud* h = hud(); h && !h->Place_Tutorial_Caption(occupiedCellsInWorld())) {
+        // No free stretch for the tutorial's words: the board gives up room for them at the
+        // bottom of the play area.
+        Rect area = h->playArea();
+        const float band = h->tutorialCaptionRoom();
+        area.origin.y += band;
+        area.size.height -= band;
+        Keep_Clear_Of(area);
+        h->Place_Tutorial_Caption(occupiedCellsInWorld());
+    }
     if (UIMainHud* h = hud()) h->setting_MainHud_Count(BulbCount);
     if (gm) gm->setbIsNowPackageClear(false);
     if (UIMainHud* h = hud()) {

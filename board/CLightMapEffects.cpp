@@ -65,6 +65,60 @@ void CLightMap::Resize_Map(float scale) {
         setScale(getScale() * fit * (gm ? gm->getScale() : 1.0f));
     }
     setPosition(placement(e, getScale(), 46));
+    if (UIMainHud* h = hud()) Keep_Clear_Of(h->playArea());
+}
+
+// While a new board is being built it is not yet on the game's layer, which it joins next.
+Affine CLightMap::boardToWorld() const {
+    if (getParent()) return nodeToWorldTransform();
+    const GameManager* gm = GameManager::_sm_SharedGameManager;
+    return gm ? gm->nodeToWorldTransform() * nodeToParentTransform() : nodeToParentTransform();
+}
+
+std::vector<Rect> CLightMap::occupiedCellsInWorld() const {
+    std::vector<Rect> cells;
+    const Affine t = boardToWorld();
+    for (const auto& column : MapInfos)
+        for (const MapInfo& info : column) {
+            if (info.Type == CELL_EMPTY) continue;
+            const Vec2 a = t.apply(info.Rect.origin);
+            const Vec2 b = t.apply({info.Rect.maxX(), info.Rect.maxY()});
+            cells.push_back(
+                {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+        }
+    return cells;
+}
+
+// On a screen too short for the fitted board (a square one), the board shrinks and moves so
+// that its cells stay between the HUD's rows; where it fits, it stays where fitting put it.
+void CLightMap::Keep_Clear_Of(const Rect& area) {
+    constexpr float kGap = 4;
+    auto rows = [this](float* y0, float* y1) {
+        const std::vector<Rect> cells = occupiedCellsInWorld();
+        if (cells.empty()) return false;
+        *y0 = cells[0].minY(), *y1 = cells[0].maxY();
+        for (const Rect& c : cells) *y0 = std::min(*y0, c.minY()), *y1 = std::max(*y1, c.maxY());
+        return true;
+    };
+    float y0 = 0, y1 = 0;
+    const float room = area.size.height - 2 * kGap;
+    if (room <= 0 || !rows(&y0, &y1)) return;
+    if (y1 - y0 > room) {
+        setScale(getScale() * room / (y1 - y0));
+        const Extent e = extentOf(MapInfos, [](int type) {
+            return type == CELL_POWER || type == CELL_BULB || type == CELL_QUESTION;
+        });
+        setPosition(placement(e, getScale(), 46));
+        rows(&y0, &y1);
+    }
+    float dy = 0;
+    if (y0 < area.minY() + kGap) dy = area.minY() + kGap - y0;
+    if (y1 > area.maxY() - kGap) dy = area.maxY() - kGap - y1;
+    if (dy == 0) return;
+    const GameManager* gm = GameManager::_sm_SharedGameManager;
+    const Node* parent = getParent() ? getParent() : gm;
+    const float parentScale = parent ? std::abs(parent->nodeToWorldTransform().d) : 1;
+    setPositionY(getPositionY() + dy / parentScale);
 }
 
 // The solved board shrinks to 80 % and rises a little, while the HUD moves out of the way.

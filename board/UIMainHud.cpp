@@ -2,6 +2,8 @@
 // tutorial caption and arrow, and its part of the clear animation.
 #include "board/UIMainHud.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/GameManager.h"
@@ -231,7 +233,8 @@ void UIMainHud::Tutorial_LB_setting(int stage) {
     const Size v = app.visibleSize();
     const float row = stage == 6 ? 400.0f : (stage - 1) * 100.0f;
     TutoTextImage->setTextureRect(Rect(0, row, 480, 100));
-    TutoTextImage->setPosition(o.x + v.width / 2, o.y + v.height / 2 - 120);
+    TutorialHome = {o.x + v.width / 2, o.y + v.height / 2 - 120};
+    TutoTextImage->setPosition(TutorialHome);
     TutoTextImage->stopAllActions();
     TutoTextImage->setVisible(true);
 
@@ -244,6 +247,99 @@ void UIMainHud::Tutorial_LB_setting(int stage) {
     ArrowImage->setPosition(at);
     ArrowImage->setVisible(true);
     ArrowImage->runAction(act::forever(act::seq(act::jumpTo(0.8f, at, 15, 2), act::delay(1.5f))));
+}
+
+namespace {
+
+Rect worldBoundsOf(const Node& n) {
+    const Size s = n.getContentSize();
+    const Affine t = n.nodeToWorldTransform();
+    const Vec2 a = t.apply({0, 0}), b = t.apply({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool crossesVertically(const Rect& a, float y0, float y1) {
+    return a.minY() < y1 && a.maxY() > y0;
+}
+
+}  // namespace
+
+Rect UIMainHud::playArea() const {
+    const App& app = App::instance();
+    const Rect visible(app.visibleOrigin(), app.visibleSize());
+    float bottom = visible.minY(), top = visible.maxY();
+    for (const Node* item : BottomItems) bottom = std::max(bottom, worldBoundsOf(*item).maxY());
+    for (const Node* item : TopItems) top = std::min(top, worldBoundsOf(*item).minY());
+    return {visible.minX(), bottom, visible.size.width, std::max(0.0f, top - bottom)};
+}
+
+// The caption's first place is the layout's own (below the middle of the screen). Where that
+// covers a cell or a row of the HUD, it goes to the free stretch of the play area nearest to
+// that place; with no stretch tall enough, to the tallest one, scaled down to fit. It is never
+// wider than the screen.
+namespace {
+constexpr float kCaptionGap = 4;
+}  // namespace
+
+float UIMainHud::tutorialCaptionRoom() const {
+    if (!TutoTextImage || !TutoTextImage->isVisible()) return 0;
+    const float scale = TutoTextImage->getScale();
+    TutoTextImage->setScale(1);
+    const Rect home = worldBoundsOf(*TutoTextImage);
+    TutoTextImage->setScale(scale);
+    const float widthScale = std::min(1.0f, playArea().size.width / home.size.width);
+    return home.size.height * widthScale + 2 * kCaptionGap;
+}
+
+bool UIMainHud::Place_Tutorial_Caption(const std::vector<Rect>& cells) {
+    if (!TutoTextImage || !TutoTextImage->isVisible()) return true;
+    const Rect area = playArea();
+    TutoTextImage->setScale(1);
+    TutoTextImage->setPosition(TutorialHome);
+    const Rect home = worldBoundsOf(*TutoTextImage);
+    const float widthScale = std::min(1.0f, area.size.width / home.size.width);
+    auto clearOfCells = [&cells](float x0, float x1, float y0, float y1) {
+        return std::none_of(cells.begin(), cells.end(), [&](const Rect& c) {
+            return crossesVertically(c, y0, y1) && c.minX() < x1 && c.maxX() > x0;
+        });
+    };
+    const bool homeIsFree = home.minY() >= area.minY() && home.maxY() <= area.maxY() &&
+                            clearOfCells(home.minX(), home.maxX(), home.minY(), home.maxY());
+    if (homeIsFree && widthScale == 1.0f) return true;
+
+    // The free stretches: the play area less the rows the cells take.
+    std::vector<std::pair<float, float>> free = {{area.minY(), area.maxY()}};
+    for (const Rect& cell : cells) {
+        std::vector<std::pair<float, float>> next;
+        for (auto [lo, hi] : free) {
+            if (cell.maxY() <= lo || cell.minY() >= hi) {
+                next.push_back({lo, hi});
+                continue;
+            }
+            if (cell.minY() > lo) next.push_back({lo, cell.minY()});
+            if (cell.maxY() < hi) next.push_back({cell.maxY(), hi});
+        }
+        free = std::move(next);
+    }
+    const float homeY = home.midY();
+    const float height = home.size.height * widthScale;
+    const float bestScale = widthScale;
+    float bestY = homeY, bestDistance = 1e30f;
+    bool fitted = homeIsFree;
+    for (auto [lo, hi] : free) {
+        if (fitted && homeIsFree) break;
+        if (hi - lo - 2 * kCaptionGap < height) continue;
+        const float y =
+            std::clamp(homeY, lo + kCaptionGap + height / 2, hi - kCaptionGap - height / 2);
+        if (std::abs(y - homeY) < bestDistance) {
+            bestY = y, bestDistance = std::abs(y - homeY);
+            fitted = true;
+        }
+    }
+    const Node* parent = TutoTextImage->getParent();
+    TutoTextImage->setPosition(parent->convertToNodeSpace({home.midX(), bestY}));
+    TutoTextImage->setScale(bestScale);
+    return fitted;
 }
 
 // The double-wire stage: the caption blinks while a cell has one wire end. Blinks are added,

@@ -19,6 +19,14 @@ class UIMainHud : public UIBase {
     void Undo_Controller(bool enabled);
     void StartAction_HintBtn();
     void Tutorial_LB_setting(int stage);
+    // Once the board is placed: the caption moves off the board's cells (given in world
+    // coordinates) into the free band between the HUD's rows, smaller if it must.
+    // False when it could not be placed clear of the cells.
+    bool Place_Tutorial_Caption(const std::vector<eng::Rect>& cells);
+    // The height a shown caption needs at the screen's width, with its gaps; 0 when hidden.
+    float tutorialCaptionRoom() const;
+    // The part of the screen between the HUD's bottom and top rows, in world coordinates.
+    eng::Rect playArea() const;
     void fnTutoBlinkText(int package, int stage, int wireEnds);
     void Clear_Action();
     // The hint button's small shake when there are too few coins for a hint.
@@ -65,4 +73,6 @@ class UIMainHud : public UIBase {
     std::vector<eng::Node*> TopItems;
     std::vector<eng::Node*> BottomItems;
     eng::Vec2 HintButtonAt, HintCoinAt, HintPriceAt;
+    // Where the layout puts the tutorial caption, before it is moved off the board.
+    eng::Vec2 TutorialHome;
 };

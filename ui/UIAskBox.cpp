@@ -57,6 +57,7 @@ eng::Label* UIAskBox::addLabel(const char* font, float size, int textNo, eng::Ve
 
 void UIAskBox::initUI() {
     const auto [cx, cy, bottom] = centre();
+    (void)bottom;
     auto backdrop = eng::Sprite::create("ui/black_popup_small.png");
     backdrop->setPosition(cx, cy);
     backdrop->setScale(15);
@@ -70,7 +71,9 @@ void UIAskBox::initUI() {
     title->setTextColor({255, 255, 255, 255});
     title->setPosition(cx, cy + 230);
     TitleLabel = add(std::move(title), 48);
-    MessageLabel = addLabel("fonts/Poppins-Regular.ttf", 22, 1, {cx, bottom + 360}, 49, false);
+    // 40 below the centre, which is 360 above the bottom of a 480 x 800 screen: on a shorter
+    // screen the message keeps its place under the logo instead of rising onto it.
+    MessageLabel = addLabel("fonts/Poppins-Regular.ttf", 22, 1, {cx, cy - 40}, 49, false);
 
     YesButton = addButton("ui/btn_popup_b0001.png", "ui/btn_popup_b0002.png", {cx + 100, cy - 150},
                           2, &UIAskBox::menuCloseCallback_Yes);

@@ -2,6 +2,7 @@
 #include "ui/UIEffect_GiftAd.h"
 #include "ui/UIShared.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameManager.h"
@@ -47,6 +48,11 @@ void UIEffect_GiftAd::initUI() {
     amount->enableShadow({0, 0, 0, 85}, {2, -2}, 0);
     AmountLabel = placed(Coin, amount, {97, 93}, 1);
     ThanksPicture = placed(this, Sprite::create("ui/text_thanks.png"), {cx, cy - 40}, 14);
+    // Laid out for the longer of its two messages, so the window's fitting on screen holds
+    // for both.
+    MessageLabel->setString(text(52));
+    placeOkBelowMessage();
+    MessageLabel->setString(text(88));
     setVisible(false);
 }
 
@@ -60,6 +66,7 @@ void UIEffect_GiftAd::UIShow(int amount) {
     AmountLabel->setOpacity(0);
     MessageLabel->setString(text(amount == 20 ? 52 : 88));
     AmountLabel->setString(std::to_string(amount));
+    placeOkBelowMessage();
 
     GiftBox->runAction(overlay::wobble(GiftBox));
     Coin->runAction(overlay::popIn(Coin, 1.1f));
@@ -73,6 +80,17 @@ void UIEffect_GiftAd::UIShow(int amount) {
     ThanksPicture->runAction(overlay::popIn(ThanksPicture, 1.4f));
     MessageLabel->runAction(overlay::popIn(MessageLabel, 1.5f));
     OkButton->runAction(overlay::popIn(OkButton, 1.6f));
+}
+
+// The OK button keeps its place near the bottom, unless a short screen would put it over the
+// message: then it sits just under the message.
+void UIEffect_GiftAd::placeOkBelowMessage() {
+    const App& app = App::instance();
+    const float bottomPlace = app.visibleOrigin().y + 163;
+    const float messageBottom =
+        MessageLabel->getPositionY() - MessageLabel->getContentSize().height / 2;
+    const float underMessage = messageBottom - 6 - OkButton->getContentSize().height / 2;
+    OkButton->setPositionY(std::min(bottomPlace, underMessage));
 }
 
 void UIEffect_GiftAd::menuCloseCallback_Ok(Node* sender) {

@@ -17,6 +17,7 @@ class UIEffect_GiftAd : public UIEffect_Overlay {
     eng::Label* getAmountLabel() const { return AmountLabel; }
 
   private:
+    void placeOkBelowMessage();
     eng::Label* MessageLabel = nullptr;
     eng::Label* AmountLabel = nullptr;  // a child of the coin
     eng::MenuItemImage* OkButton = nullptr;

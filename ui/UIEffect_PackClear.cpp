@@ -3,6 +3,7 @@
 #include "ui/UIEffect_PackClear.h"
 #include "ui/UIShared.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/CLightMap.h"
@@ -53,7 +54,10 @@ void UIEffect_PackClear::initUI() {
 
     auto next = MenuItemImage::create("ui/btn_nex0001.png", "ui/btn_nex0002.png",
                                       [this](Node* sender) { menuCloseCallback_Ok(sender); });
-    next->setPosition(cx, cy - 217 * H / 800);
+    // Lower on a taller screen; on a short one never over the words above it.
+    const float underWords =
+        cy - 80 - SecondLabel->getContentSize().height / 2 - 6 - next->getContentSize().height / 2;
+    next->setPosition(cx, std::min(cy - 217 * H / 800, underWords));
     NextButton = next.get();
     add(Menu::createWithItem(next), 2);
 

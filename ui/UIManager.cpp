@@ -15,6 +15,7 @@
 #include "ui/UIEffect_GiftBox.h"
 #include "ui/UIEffect_PackClear.h"
 #include "ui/UIFirstPage.h"
+#include "ui/UIFitting.h"
 #include "ui/UIGameResult.h"
 #include "ui/UIPopup_Google.h"
 #include "ui/UIPopup_Option.h"
@@ -103,12 +104,41 @@ void UIManager::initUIManager() {
     createWindow(UIPopup_GoogleWnd, kGoogleZ)->setVisible(false);
     createWindow(UIPopup_GoogleSignInWnd, kGoogleSignInZ)->setVisible(false);
 
+    measureWindowLayouts();
+
     for (eng::Node* above : popupWindows()) above->setGlobalZOrder(kPopupLevel);
     TransitionImage->setGlobalZOrder(kPopupLevel);
     BlackoutImage->setGlobalZOrder(kPopupLevel);
     addModalGuard();
 
     InputReady = true;
+}
+
+// Each window's layout is measured once, as built; it is fitted on screen now and again whenever
+// the game's layer moves (the second screen fitting comes with the stored progress).
+void UIManager::measureWindowLayouts() {
+    std::vector<const eng::Node*> placedLater;
+    if (UIMainHudWnd)
+        placedLater = {UIMainHudWnd->getTutoTextImage(), UIMainHudWnd->getArrowImage()};
+    WindowLayouts.clear();
+    for (const auto& child : children()) {
+        if (!*windowClassName(child.get())) continue;
+        WindowLayouts.emplace_back(child.get(), uifit::layoutExtent(*child, placedLater));
+    }
+    refitWindows();
+    schedule([this](float) { refitWhenTheLayerMoved(); }, "refit windows");
+}
+
+void UIManager::refitWindows() {
+    for (auto& [window, extent] : WindowLayouts) uifit::fitOnScreen(*window, extent);
+    FittedFor = nodeToWorldTransform();
+}
+
+void UIManager::refitWhenTheLayerMoved() {
+    const eng::Affine now = nodeToWorldTransform();
+    if (now.a != FittedFor.a || now.d != FittedFor.d || now.tx != FittedFor.tx ||
+        now.ty != FittedFor.ty)
+        refitWindows();
 }
 
 std::vector<eng::Node*> UIManager::popupWindows() const {

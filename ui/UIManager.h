@@ -3,6 +3,7 @@
 // the back key among them, plays the screen-change transition and keeps the input-ready flag that
 // blocks buttons and the back key while a transition or another opening runs.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Input.h"
@@ -104,6 +105,9 @@ class UIManager : public eng::Layer {
     bool isTransitionImage(const eng::Node* child) const;
     std::vector<eng::Node*> popupWindows() const;
     void addModalGuard();
+    void measureWindowLayouts();
+    void refitWindows();
+    void refitWhenTheLayerMoved();
     void raiseAboveOpenWindows(eng::Node* window, int ownZ);
     // The began walk over the windows; true when one of them took the touch.
     bool routeTouchBegan(eng::Touch* touch);
@@ -123,6 +127,9 @@ class UIManager : public eng::Layer {
     eng::Sprite* TransitionImage = nullptr;
     eng::Sprite* BlackoutImage = nullptr;
     eng::Node* ModalGuard = nullptr;
+    // Every window with the space its layout takes, and the layer placement they are fitted for.
+    std::vector<std::pair<eng::Node*, eng::Rect>> WindowLayouts;
+    eng::Affine FittedFor;
     UIMainHud* UIMainHudWnd = nullptr;
     GameManager* ParentGameManager = nullptr;
     UIGameResult* UIGameResultWnd = nullptr;

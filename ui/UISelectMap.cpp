@@ -3,6 +3,8 @@
 // the stage grid in UISelectMap_Stages.cpp.
 #include "ui/UISelectMap.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -97,17 +99,31 @@ UISelectMapIndexItem* UISelectMap::stageItem(int stage) const {
 
 // --- The lists' common set-up ------------------------------------------------------------------
 
+// The lists lie between the back button's text and the header. Where the screen is too short
+// for that (a tablet, a square screen), they are made smaller and kept between the two.
+float UISelectMap::listScale() const {
+    const float f = selectmap::fitFactor(visibleArea().size);
+    const float room = HeaderTitle->getPositionY() - HeaderTitle->getContentSize().height / 2 -
+                       (BackText->getPositionY() + BackText->getContentSize().height / 2);
+    return std::min(f, room / selectmap::kViewHeight);
+}
+
 eng::Vec2 UISelectMap::listRestingPlace() const {
     const VisibleArea v = visibleArea();
-    const float f = selectmap::fitFactor(v.size);
-    return {v.cx(), v.cy() + selectmap::kListLift * f};
+    const float f = listScale();
+    const float half = selectmap::kViewHeight * f / 2;
+    const float lowest = BackText->getPositionY() + BackText->getContentSize().height / 2 + half;
+    const float highest =
+        HeaderTitle->getPositionY() - HeaderTitle->getContentSize().height / 2 - half;
+    const float y = v.cy() + selectmap::kListLift * selectmap::fitFactor(v.size);
+    return {v.cx(), std::clamp(y, lowest, std::max(lowest, highest))};
 }
 
 eng::Ptr<eng::ScrollView> UISelectMap::makeList(float contentHeight) const {
     auto list = eng::ScrollView::create();
     list->setViewSize({selectmap::kViewWidth, selectmap::kViewHeight});
     list->setAnchorPoint({0.5f, 0.5f});
-    list->setScale(selectmap::fitFactor(visibleArea().size));
+    list->setScale(listScale());
     list->setPosition(listRestingPlace());
     list->setScrollBarEnabled(true);
     list->setScrollBarWidth(4);

@@ -74,6 +74,7 @@ class UISelectMap : public UIBase {
     // Shared by both lists: the view at its resting place, scaled by the fit factor.
     eng::Ptr<eng::ScrollView> makeList(float contentHeight) const;
     eng::Vec2 listRestingPlace() const;
+    float listScale() const;
     void slideIn(eng::ScrollView* list, float wait) const;
     void removeStageGrid();
     void showStageGrid(int package, bool fast);
