@@ -155,19 +155,25 @@ void checkSolutionClears(const rules::MapFile& map, StageFaults& faults) {
 
 void checkUnique(const rules::MapFile& map, StageFaults& faults) {
     const rules::Stage stage = rules::stageOf(map);
-    const SolveResult result = solve(stage.grid, 2);
     const auto stored = keysOf(stage.solution);
-    if (result.solutions == 0) {
-        faults.push_back({"", "the stage has no solution"});
-        return;
-    }
-    for (const auto& found : result.found) {
-        if (keysOf(found) == stored) continue;
-        faults.push_back(
-            {"", result.solutions > 1
-                     ? "the stage has another solution: " + wiresText(found)
-                     : "the only solution is not the stored one: " + wiresText(found)});
-        return;
+    // Under the clear test first, then as a player who leaves a power source unwired would try
+    // it: a second solution there would be one the game refuses for a rule it never shows.
+    for (PowerSources powers : {PowerSources::MustBeWired, PowerSources::MayStayUnwired}) {
+        const SolveResult result = solve(stage.grid, 2, powers);
+        const std::string when =
+            powers == PowerSources::MustBeWired ? "" : " when a power source may stay unwired";
+        if (result.solutions == 0) {
+            faults.push_back({"", "the stage has no solution" + when});
+            return;
+        }
+        for (const auto& found : result.found) {
+            if (keysOf(found) == stored) continue;
+            faults.push_back(
+                {"", (result.solutions > 1 ? "the stage has another solution"
+                                           : "the only solution is not the stored one") +
+                         when + ": " + wiresText(found)});
+            return;
+        }
     }
 }
 
