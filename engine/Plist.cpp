@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/NumberText.h"
+
 namespace eng {
 
 namespace {
@@ -359,8 +361,8 @@ bool Reader::scalar(PlistValue& v, std::string_view tag, bool selfClosing) {
     v.type = PlistValue::Type::Real;
     std::string_view digits = t;
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v.real);
-    if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty())
+    const char* end = readNumber(digits, v.real);
+    if (end != digits.data() + digits.size() || digits.empty())
         return fail("a number in <real> (\"" + std::string(t) + "\")");
     return true;
 }
@@ -370,8 +372,7 @@ bool Reader::scalar(PlistValue& v, std::string_view tag, bool selfClosing) {
 bool parseNumberText(std::string_view s, double& out) {
     s = trim(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && !s.empty();
+    return !s.empty() && readNumber(s, out) == s.data() + s.size();
 }
 
 // "{a,b}" and "{{a,b},{c,d}}", spaces allowed around every part.
