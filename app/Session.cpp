@@ -103,12 +103,16 @@ bool Session::boot(std::string& error) {
     return true;
 }
 
-void Session::frame() {
+void Session::advance(int steps) {
     eng::App& app = eng::App::instance();
     backend_->pollEvents(app);
-    app.step(AppDelegate::kAnimationInterval);
+    for (int i = 0; i < steps; ++i) app.step(AppDelegate::kAnimationInterval);
     backend_->draw(app.drawList());
-    ++frames_;
+    frames_ += steps;
+}
+
+void Session::frame() {
+    advance(1);
     if (!backend_->realTime()) return;
     nextFrameAt_ += AppDelegate::kAnimationInterval;
     double now = steadySeconds();
