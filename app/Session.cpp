@@ -103,23 +103,27 @@ bool Session::boot(std::string& error) {
     return true;
 }
 
+void Session::frame() {
+    // The wait comes before a frame, not after it: the first frame is shown as soon as the game
+    // is up, and the last one is not followed by a pause before the run ends. The backend keeps
+    // a still frame on screen without drawing it again, so the wait is all a still screen costs.
+    if (backend_->realTime()) {
+        double now = steadySeconds();
+        if (nextFrameAt_ > now)
+            std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
+        else if (now - nextFrameAt_ > 0.25)
+            nextFrameAt_ = now;  // far behind (a stall): do not race to catch up
+        nextFrameAt_ += AppDelegate::kAnimationInterval;
+    }
+    advance(1);
+}
+
 void Session::advance(int steps) {
     eng::App& app = eng::App::instance();
     backend_->pollEvents(app);
     for (int i = 0; i < steps; ++i) app.step(AppDelegate::kAnimationInterval);
     backend_->draw(app.drawList());
     frames_ += steps;
-}
-
-void Session::frame() {
-    advance(1);
-    if (!backend_->realTime()) return;
-    nextFrameAt_ += AppDelegate::kAnimationInterval;
-    double now = steadySeconds();
-    if (nextFrameAt_ > now)
-        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
-    else if (now - nextFrameAt_ > 0.25)
-        nextFrameAt_ = now;  // far behind (a stall): do not race to catch up
 }
 
 bool Session::quitRequested() const {
