@@ -26,9 +26,8 @@ bool openLink(const std::string& url) {
     }, url.c_str()) != 0;
 }
 
-void consoleLine(const std::string& file, const std::string& line) {
-    EM_ASM({ console.log(UTF8ToString($0) + ' ' + UTF8ToString($1)); },
-           file.c_str(), line.c_str());
+void consoleLine(const std::string&, const std::string& line) {
+    EM_ASM({ console.log(UTF8ToString($0)); }, line.c_str());
 }
 
 void saveDataFolder() {

@@ -14,7 +14,7 @@ inline constexpr const char* kAssetsDir = "/assets";
 
 // mailto: links go to the browser's mail handler, other links to a new tab.
 bool openLink(const std::string& url);
-// One JSON line on the console, marked with the record file it would go to on a desktop.
+// A record line (a reminder, an analytics event) as it is, one JSON object, on the console.
 void consoleLine(const std::string& file, const std::string& line);
 // Copies the data folder to IndexedDB; a copy asked for while one runs follows it.
 void saveDataFolder();

@@ -19,6 +19,7 @@ std::unique_ptr<Session> session;
 double lastFrameAt = 0;  // milliseconds of the page clock
 double stepsOwed = 0;    // game steps of 1/60 s the page's clock is ahead of the game
 bool firstFrameDone = false;
+size_t standInCalls = 0;  // calls of the game services seen so far
 
 // The game knows only steps of 1/60 s; screens that refresh faster or slower get as many steps
 // as the time that passed, never a burst after a stall (a hidden tab).
@@ -60,6 +61,12 @@ void frame() {
     const int steps = lastFrameAt > 0 ? stepsFor(now - lastFrameAt) : 1;
     lastFrameAt = now;
     session->advance(steps);
+    // The game services keep the cloud saved game and the achievements in files of the data
+    // folder: after a call to them the folder is copied as after a flush of the settings.
+    if (session->games().calls().size() != standInCalls) {
+        standInCalls = session->games().calls().size();
+        web::saveDataFolder();
+    }
     if (!firstFrameDone) {
         firstFrameDone = true;
         web::firstFrameShown();
@@ -69,6 +76,7 @@ void frame() {
     if (session->quitRequested()) {
         session->shutdown();
         session.reset();
+        standInCalls = 0;
         web::saveDataFolder();
     }
 }

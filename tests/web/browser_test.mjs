@@ -95,7 +95,8 @@ async function waitForDump(page, what, test) {
   throw new Error(`timed out waiting for ${what}; last windows ${JSON.stringify(last && last.windows_visible)}`);
 }
 
-const shows = (d, win) => d.windows_visible.includes(win);
+// Between a Quit and the fresh start the dump is empty.
+const shows = (d, win) => (d.windows_visible || []).includes(win);
 
 // World units (y up) to the page's CSS pixels: the canvas fills the window and the game's screen
 // sits letterboxed in it with the visible area's proportions.
@@ -132,6 +133,20 @@ function playButton(d) {
 }
 
 const cellsOf = (d) => nodesOf(d).filter((n) => n.kind === 'cell');
+
+// The settings file as IndexedDB holds it (emscripten's IDBFS: one database per mount point,
+// one record per path).
+async function storedSettings(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(new Error('IndexedDB /data cannot be opened'));
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/settings.txt');
+      get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : '');
+      get.onerror = () => reject(new Error('no settings record'));
+    };
+  }));
+}
 
 // --- Touch -------------------------------------------------------------------------------------
 
@@ -225,6 +240,58 @@ function meanColour(img, p, half) {
   return sum.map((s) => Math.round(s / Math.max(1, count)));
 }
 
+// A wide window shows the same portrait screen, whole and centred, with bars at the sides.
+async function checkLetterbox(page, before) {
+  const wide = { width: 1000, height: 640 };
+  // The same touch and mobile settings: changing them would make puppeteer reload the page.
+  await page.setViewport({ ...wide, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+  await sleep(1000);
+  const file = path.join(out, 'page-wide.png');
+  await page.screenshot({ path: file });
+  const d = await dump(page);
+  check(JSON.stringify(d.visible_size) === JSON.stringify(before.visible_size),
+    'a wider window keeps the visible area');
+  const img = readPng(file);
+  const boxWidth = (wide.height * before.visible_size[0]) / before.visible_size[1];
+  const left = Math.floor((wide.width - boxWidth) / 2);
+  const dark = (x) => meanColour(img, { x, y: wide.height / 2 }, 2).every((v) => v < 8);
+  check(dark(4) && dark(left - 4) && dark(wide.width - 5) && dark(wide.width - left + 3),
+    'bars beside the screen in a wide window');
+  const inside = [left + 6, wide.width / 2, wide.width - left - 7].filter((x) => !dark(x));
+  check(inside.length === 3, 'the screen fills the middle of a wide window, edge to edge');
+  await page.setViewport({ ...viewport, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+  await sleep(500);
+}
+
+// The quit question's two buttons, as the player sees them: Quit on the left, Stay on the right.
+function askButtons(d) {
+  const buttons = nodesOf(d).filter((n) => n.window === 'UIAskBox' && n.kind === 'button')
+    .sort((a, b) => a.rect[0] - b.rect[0]);
+  if (buttons.length !== 2) throw new Error(`the quit question shows ${buttons.length} buttons, not 2`);
+  return { quit: buttons[0], stay: buttons[1] };
+}
+
+// The browser's back and Escape are the back key; the mouse is a finger too; the quit question's
+// Quit starts the game afresh at its title (a page cannot close itself), the progress kept.
+async function checkBackAndQuit(page, stars) {
+  const asking = (x) => shows(x, 'UIAskBox') && x.ask_box_type !== null && x.input_ready;
+  await page.goBack();
+  let d = await waitForDump(page, 'the quit question after the browser\'s back', asking);
+  check(page.url().startsWith('http://127.0.0.1'), "the browser's back opens the quit question and stays on the page");
+  const stay = toPage(d, centre(askButtons(d).stay));
+  await page.mouse.click(stay.x, stay.y);
+  d = await waitForDump(page, 'the question closed by a mouse click on Stay', (x) => !shows(x, 'UIAskBox'));
+  check(shows(d, 'UIFirstPage'), 'a mouse click on Stay keeps the title');
+  const before = d.time;
+  await page.keyboard.press('Escape');
+  d = await waitForDump(page, 'the quit question after Escape', asking);
+  check(true, 'Escape opens the quit question');
+  await tap(page, toPage(d, centre(askButtons(d).quit)));
+  d = await waitForDump(page, 'a fresh title after Quit', (x) =>
+    shows(x, 'UIFirstPage') && !shows(x, 'UIAskBox') && x.time < before);
+  check(d.records['1'][0] === stars, 'Quit starts the game afresh at its title, the stars kept');
+}
+
 // --- The run -----------------------------------------------------------------------------------
 
 async function openGame(browser, { seed }) {
@@ -305,16 +372,22 @@ async function main() {
     const audio = await page.evaluate(() =>
       window.Module && Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     check(audio === 'running', `the page's audio runs (${audio})`);
-    const records = consoleLines.filter((l) => /^(analytics|reminders)\.jsonl \{/.test(l));
-    check(records.length > 0 && records.every((l) => JSON.parse(l.slice(l.indexOf(' ') + 1))),
+    const records = consoleLines.filter((l) => l.startsWith('{')).map((l) => JSON.parse(l));
+    check(records.some((r) => r.call === 'fnNotification') && records.some((r) => r.event),
       `reminders and analytics reach the console as JSON lines (${records.length})`);
 
+    // Written through: the settings file in IndexedDB holds the clear before the page goes.
     await page.waitForFunction('window.wattsome.saved()', { timeout: patience });
+    const stored = await storedSettings(page);
+    check(/\tPlayMapIndex\t2\n/.test(stored), 'the clear reached IndexedDB before the page was left');
     await page.reload({ waitUntil: 'load', timeout: patience });
     await waitForGame(page);
-    d = await waitForDump(page, 'the title after the reload', (x) => shows(x, 'UIFirstPage'));
+    d = await waitForDump(page, 'the title after the reload', (x) =>
+      shows(x, 'UIFirstPage') && x.input_ready && !x.title_starting);
     check(d.records['1'][0] === stars, `after a reload stage 1 still has ${stars} stars`);
     check(d.settings.PlayMapIndex >= 1, `the resume point was kept (${d.settings.PlayMapIndex})`);
+    await checkLetterbox(page, d);
+    await checkBackAndQuit(page, stars);
     check(errors.length === 0, `no errors in the page${errors.length ? ': ' + errors.join('; ') : ''}`);
   } finally {
     await browser.close();

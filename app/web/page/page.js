@@ -18,8 +18,12 @@
     firstFrameMs: null,
     // The game's state, as the script command `dump` writes it.
     dump: function () {
-      if (!wattsome.ready) return null;
-      return JSON.parse(Module.ccall('wattsome_dump', 'string', [], []));
+      var text = wattsome.dumpText();
+      return text === null ? null : JSON.parse(text);
+    },
+    // The same as the text the script command writes.
+    dumpText: function () {
+      return wattsome.ready ? Module.ccall('wattsome_dump', 'string', [], []) : null;
     },
     back: function () { if (wattsome.ready) Module._wattsome_back_key(); },
     // Whether everything stored so far has reached IndexedDB.
