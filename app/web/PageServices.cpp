@@ -19,7 +19,11 @@ bool openLink(const std::string& url) {
                 a.click();
                 return 1;
             }
-            return window.open(url, '_blank', 'noopener') ? 1 : 0;
+            // Null when the browser blocked it; "noopener" would make it null always.
+            var opened = window.open(url, '_blank');
+            if (!opened) return 0;
+            opened.opener = null;
+            return 1;
         } catch (e) {
             return 0;
         }

@@ -292,6 +292,25 @@ async function checkBackAndQuit(page, stars) {
   check(d.records['1'][0] === stars, 'Quit starts the game afresh at its title, the stars kept');
 }
 
+// The title's Support hands a mailto: link to the browser (through an anchor, which leaves the
+// page where it is); the page records what it was handed.
+async function checkSupportMail(page) {
+  const d = await waitForDump(page, 'the title ready again', (x) =>
+    shows(x, 'UIFirstPage') && x.input_ready && !x.title_starting);
+  const support = nodesOf(d).find((n) => n.window === 'UIFirstPage' && /support/i.test(n.name));
+  if (!support) throw new Error("no Support among the title's nodes");
+  await tap(page, toPage(d, centre(support)));
+  const until = Date.now() + patience;
+  let links = [];
+  while (Date.now() < until && links.length === 0) {
+    await sleep(100);
+    links = await page.evaluate(() => window.handedLinks);
+  }
+  check(links.length === 1 && links[0].startsWith('mailto:support@wattsome.example?subject='),
+    `Support opens the mail through the browser (${links[0]})`);
+  check(page.url().startsWith('http://127.0.0.1'), 'the page stays where it is');
+}
+
 // --- The run -----------------------------------------------------------------------------------
 
 async function openGame(browser, { seed }) {
@@ -301,6 +320,11 @@ async function openGame(browser, { seed }) {
   const errors = [];
   page.on('console', (m) => consoleLines.push(m.text()));
   page.on('pageerror', (e) => errors.push(e.message));
+  // Links handed to the browser's mail program are recorded instead of followed.
+  await page.evaluateOnNewDocument(() => {
+    window.handedLinks = [];
+    HTMLAnchorElement.prototype.click = function () { window.handedLinks.push(this.href); };
+  });
   if (seed) {
     await page.evaluateOnNewDocument((settings) => {
       window.wattsomeBeforeStart = (FS, dir) => {
@@ -388,6 +412,7 @@ async function main() {
     check(d.settings.PlayMapIndex >= 1, `the resume point was kept (${d.settings.PlayMapIndex})`);
     await checkLetterbox(page, d);
     await checkBackAndQuit(page, stars);
+    await checkSupportMail(page);
     check(errors.length === 0, `no errors in the page${errors.length ? ': ' + errors.join('; ') : ''}`);
   } finally {
     await browser.close();
