@@ -159,14 +159,20 @@ bool coversScreen(const SeenNode& n, const eng::Rect& visible) {
     return n.kind == "picture" && contains(n.rect, visible);
 }
 
+// The first thing drawn above the last backdrop or background.
+size_t aboveLastBackdrop(const Seen& s) {
+    size_t from = 0;
+    for (size_t i = 0; i < s.nodes.size(); ++i)
+        if (coversScreen(s.nodes[i], s.visible)) from = i + 1;
+    return from;
+}
+
 // Texts above the last backdrop must be readable: nothing drawn over them, no other text
 // touching them, and under them only a picture or button that holds them whole (a panel, a
 // slot, the button a caption names).
 std::vector<std::string> hiddenTexts(const Seen& s) {
     std::vector<std::string> faults;
-    size_t from = 0;
-    for (size_t i = 0; i < s.nodes.size(); ++i)
-        if (coversScreen(s.nodes[i], s.visible)) from = i + 1;
+    const size_t from = aboveLastBackdrop(s);
     for (size_t i = from; i < s.nodes.size(); ++i) {
         const SeenNode& text = s.nodes[i];
         if (text.kind != "label") continue;
@@ -189,9 +195,7 @@ std::vector<std::string> hiddenTexts(const Seen& s) {
 // screen they are played on.
 std::vector<std::string> coveredCells(const Seen& s) {
     std::vector<std::string> faults;
-    size_t from = 0;
-    for (size_t i = 0; i < s.nodes.size(); ++i)
-        if (coversScreen(s.nodes[i], s.visible)) from = i + 1;
+    const size_t from = aboveLastBackdrop(s);
     for (size_t i = from; i < s.nodes.size(); ++i) {
         const SeenNode& over = s.nodes[i];
         const bool caption = over.name == "tutorial_caption";
