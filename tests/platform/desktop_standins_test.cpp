@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <thread>
 
 #include "engine/App.h"
@@ -79,6 +80,10 @@ struct XdgOpen {
     const char* script;  // nullptr: there is none
     bool tells;
 };
+
+void PrintTo(const XdgOpen& x, std::ostream* out) {
+    *out << x.name;
+}
 
 class DesktopHostXdgOpen : public ::testing::TestWithParam<XdgOpen> {
   protected:

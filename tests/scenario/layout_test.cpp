@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -231,6 +232,10 @@ std::vector<Case> allCases() {
     for (const Shape& shape : kShapes)
         for (size_t i = 0; i < screens().size(); ++i) cases.push_back({shape, i});
     return cases;
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.shape.name << " " << screens()[c.screen].name;
 }
 
 class Layout : public ::testing::TestWithParam<Case> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "tests/board/PlayStart.h"
 #include "ui/UIAskBox.h"
@@ -41,6 +42,10 @@ void expectPackageListWithAWayOn(GameHarness& game) {
 
 // How the player gets from the last stage of the last package to the all-packages notice.
 enum class ToNotice { ResultTap, NextOnPackageClear };
+
+void PrintTo(ToNotice way, std::ostream* out) {
+    *out << (way == ToNotice::ResultTap ? "result tap" : "Next on the package-cleared overlay");
+}
 
 class AfterTheLastPackage : public ::testing::TestWithParam<ToNotice> {};
 

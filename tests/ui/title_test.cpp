@@ -1,6 +1,8 @@
 // The title screen: the opening, the first launch, the button gate and the buttons.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/GameManager.h"
 #include "core/UserSaveData.h"
 #include "tests/ui/UiTestSupport.h"
@@ -15,6 +17,10 @@ struct OpeningPress {
     double at;
     bool starts;
 };
+
+void PrintTo(const OpeningPress& p, std::ostream* out) {
+    *out << "press at " << p.at << " s";
+}
 
 class TitleOpeningPress : public ::testing::TestWithParam<OpeningPress> {};
 
