@@ -5,6 +5,9 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/App.h"
 #include "engine/backend/common/TtfTextMetrics.h"
@@ -52,6 +55,11 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::start(App& app, const BackendConfig& config) {
     if (window_) return true;
     app_ = &app;
+#ifdef __GLIBC__
+    // Decoded pictures are big buffers that live only until their upload: hand such blocks
+    // straight back to the system when freed, instead of letting the heap keep their pages.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
     sdl::chooseVideoDriver();
     // The finger is the left button or the first finger, never both from one press.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -168,6 +176,10 @@ void SdlBackend::updatePlacement() {
     boxH_ = box.h;
 }
 
+size_t SdlBackend::picturesHeld() const {
+    return textures_ ? textures_->size() : 0;
+}
+
 Size SdlBackend::frameSize() const {
     return {static_cast<float>(boxW_), static_cast<float>(boxH_)};
 }
@@ -240,12 +252,14 @@ void SdlBackend::draw(const DrawList& list) {
     batch_->reset();
     batch_->setFrame(frameW_, frameH_);
     const size_t callsBefore = batch_->calls();
+    textures_->beginFrame(frameNumber_);
     drawCommands(list);
     batch_->flush();
     batch_->setClip(std::nullopt);
     lastDrawCalls_ = batch_->calls() - callsBefore;
     haveFrame_ = true;
     labels_->evict(frameNumber_);
+    textures_->dropIdle();
 
     if (!useFrameTexture_) {
         presentPending_ = true;
