@@ -5,9 +5,6 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/App.h"
 #include "engine/backend/common/TtfTextMetrics.h"
@@ -55,11 +52,6 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::start(App& app, const BackendConfig& config) {
     if (window_) return true;
     app_ = &app;
-#ifdef __GLIBC__
-    // Decoded pictures are big buffers that live only until their upload: hand such blocks
-    // straight back to the system when freed, instead of letting the heap keep their pages.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
-#endif
     sdl::chooseVideoDriver();
     // The finger is the left button or the first finger, never both from one press.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
