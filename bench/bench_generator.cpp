@@ -1,17 +1,24 @@
 // Graded generation, the form the stage set uses: a 9 x 9 stage of a given number of bulbs,
 // chosen among unique candidates for the one nearest a wanted difficulty, every candidate's
 // uniqueness proved by the complete solver. One iteration is one stage, each with the next seed;
-// the median and the slowest stage are counters beside the mean.
+// the median and the slowest stage are counters beside the mean. Times are the thread's CPU
+// time, so that a busy machine does not inflate them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 #include "tools/stagegen/Generator.h"
 
 namespace {
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
 
 void BM_GradedStage(benchmark::State& state) {
     stagegen::GenerateOptions o;
@@ -22,18 +29,18 @@ void BM_GradedStage(benchmark::State& state) {
     std::vector<double> seconds;
     int failed = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         const auto made = stagegen::generate(o, seed++);
-        seconds.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        seconds.push_back(threadSeconds() - start);
         if (!made) ++failed;
         benchmark::DoNotOptimize(made);
     }
     std::sort(seconds.begin(), seconds.end());
     state.counters["median_ms"] = 1000 * seconds[seconds.size() / 2];
     state.counters["slowest_ms"] = 1000 * seconds.back();
-    state.counters["stages_per_s"] =
-        benchmark::Counter(static_cast<double>(seconds.size()), benchmark::Counter::kIsRate);
+    double total = 0;
+    for (double t : seconds) total += t;
+    state.counters["stages_per_s"] = static_cast<double>(seconds.size()) / total;
     state.counters["failed"] = failed;
 }
 
