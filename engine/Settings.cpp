@@ -312,6 +312,7 @@ bool Settings::flush() {
         return false;
     }
     syncDirectoryOf(path_);
+    if (flushed_) flushed_();
     return true;
 }
 
