@@ -106,6 +106,8 @@ class CLightMap : public eng::Layer {
     void Resize_Map(float scale);
     void Keep_Clear_Of(const eng::Rect& area);
     eng::Affine boardToWorld() const;
+    // Where fitting put the board, before it was moved clear of the HUD or the caption.
+    eng::Affine FittedPlacement;
     void Clear_Map_Move();
     float Ending_Action();
     void action_GlowScale(eng::Node* node);

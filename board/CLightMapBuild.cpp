@@ -69,6 +69,7 @@ void CLightMap::initLightMap(int stage) {
         Keep_Clear_Of(area);
         h->Place_Tutorial_Caption(occupiedCellsInWorld());
     }
+    if (UIMainHud* h = hud()) h->Follow_Board_With_Arrow(FittedPlacement, boardToWorld());
     if (UIMainHud* h = hud()) h->setting_MainHud_Count(BulbCount);
     if (gm) gm->setbIsNowPackageClear(false);
     if (UIMainHud* h = hud()) {

@@ -65,6 +65,7 @@ void CLightMap::Resize_Map(float scale) {
         setScale(getScale() * fit * (gm ? gm->getScale() : 1.0f));
     }
     setPosition(placement(e, getScale(), 46));
+    FittedPlacement = boardToWorld();
     if (UIMainHud* h = hud()) Keep_Clear_Of(h->playArea());
 }
 

@@ -246,6 +246,7 @@ void UIMainHud::Tutorial_LB_setting(int stage) {
     }
     const Vec2 at{o.x + v.width / 2, o.y + v.height / 2 - 10};
     ArrowImage->setPosition(at);
+    ArrowHome = at;
     ArrowImage->setVisible(true);
     ArrowImage->runAction(act::forever(act::seq(act::jumpTo(0.8f, at, 15, 2), act::delay(1.5f))));
 }
@@ -281,6 +282,26 @@ Rect UIMainHud::playArea() const {
 namespace {
 constexpr float kCaptionGap = 4;
 }  // namespace
+
+void UIMainHud::Follow_Board_With_Arrow(const Affine& fitted, const Affine& now) {
+    if (!ArrowImage || !ArrowImage->isVisible() || !ArrowImage->getParent()) return;
+    // Where the layout's place lies on screen as the board was fitted: the HUD's own fitting
+    // on the screen does not move the board, so it is left out.
+    // The arrow's point, 10 pixels above the middle of its picture's lower edge, is what must
+    // stay on the cell; the picture keeps its size while the board may shrink.
+    const Size size = ArrowImage->getContentSize();
+    const Vec2 point{0, 10 - size.height / 2};
+    const Node* hudParent = getParent();
+    const Vec2 home =
+        hudParent ? hudParent->convertToWorldSpace(ArrowHome + point) : ArrowHome + point;
+    const Vec2 there = now.apply(fitted.inverse().apply(home));
+    const Node* parent = ArrowImage->getParent();
+    const Vec2 at = parent->convertToNodeSpace(there) - point;
+    if (std::abs(at.x - ArrowHome.x) < 0.01f && std::abs(at.y - ArrowHome.y) < 0.01f) return;
+    ArrowImage->stopAllActions();
+    ArrowImage->setPosition(at);
+    ArrowImage->runAction(act::forever(act::seq(act::jumpTo(0.8f, at, 15, 2), act::delay(1.5f))));
+}
 
 float UIMainHud::tutorialCaptionRoom() const {
     if (!TutoTextImage || !TutoTextImage->isVisible()) return 0;

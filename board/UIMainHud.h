@@ -25,6 +25,9 @@ class UIMainHud : public UIBase {
     bool Place_Tutorial_Caption(const std::vector<eng::Rect>& cells);
     // The height a shown caption needs at the screen's width, with its gaps; 0 when hidden.
     float tutorialCaptionRoom() const;
+    // The arrow points at a cell of the board as fitting placed it; when the board has moved
+    // since (from `fitted` to `now`, board to world), the arrow moves with it.
+    void Follow_Board_With_Arrow(const eng::Affine& fitted, const eng::Affine& now);
     // The part of the screen between the HUD's bottom and top rows, in world coordinates.
     eng::Rect playArea() const;
     void fnTutoBlinkText(int package, int stage, int wireEnds);
@@ -75,4 +78,5 @@ class UIMainHud : public UIBase {
     eng::Vec2 HintButtonAt, HintCoinAt, HintPriceAt;
     // Where the layout puts the tutorial caption, before it is moved off the board.
     eng::Vec2 TutorialHome;
+    eng::Vec2 ArrowHome;
 };
