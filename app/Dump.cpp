@@ -58,16 +58,6 @@ class Object {
 
 // --- The board -------------------------------------------------------------------------------
 
-// A cell pointer of the board back to its (x, y).
-bool cellOf(const CLightMap& board, const MapInfo* info, int& x, int& y) {
-    const MapInfo* first = &board.cell(0, 0);
-    if (!info || info < first || info >= first + 81) return false;
-    long index = info - first;
-    x = static_cast<int>(index / 9);
-    y = static_cast<int>(index % 9);
-    return true;
-}
-
 std::string boardJson(const CLightMap* board) {
     if (!board) return "null";
     std::vector<std::string> cells, wires;
@@ -84,14 +74,11 @@ std::string boardJson(const CLightMap* board) {
                                 .field("label", jsonString(label))
                                 .str());
         }
-    for (const LineInfo* w : board->getLineList()) {
-        int x1, y1, x2, y2;
-        if (!w || !cellOf(*board, w->BeginInfo, x1, y1) || !cellOf(*board, w->EndInfo, x2, y2))
-            continue;
+    for (const rules::Wire& w : board->getLineList()) {
         wires.push_back(Object()
-                            .field("from", "[" + number(x1) + ", " + number(y1) + "]")
-                            .field("to", "[" + number(x2) + ", " + number(y2) + "]")
-                            .field("type", number(w->Type))
+                            .field("from", "[" + number(w.a.x) + ", " + number(w.a.y) + "]")
+                            .field("to", "[" + number(w.b.x) + ", " + number(w.b.y) + "]")
+                            .field("type", number(w.type))
                             .str());
     }
     auto raw = [](const std::string& s) { return s; };

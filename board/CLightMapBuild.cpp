@@ -94,8 +94,20 @@ void CLightMap::Read_MapInfo(const char* name) {
             "\" skipped: " + skipped.reason);
 
     for (const rules::CellRecord& c : map.cells) Read_CellRecord(c.x, c.y, c.kind, c.number);
+    // The solution keeps the file's types: 100 is drawn single, every other type double.
+    std::vector<rules::Wire> solution;
     for (const rules::WireRecord& w : map.wires)
-        Read_HintLineRecord(w.type, w.x1, w.y1, w.x2, w.y2);
+        solution.push_back({w.type, {w.x1, w.y1}, {w.x2, w.y2}});
+    State = rules::freshBoard(rules::Grid(State.grid), solution);
+    for (const rules::Wire& wire : solution) {
+        auto picture = frameOf("light/linehint.png", wire.type == LINE_SINGLE ? 0 : 96);
+        placeLinePicture(picture.get(), wire.a, wire.b);
+        picture->setVisible(false);
+        picture->setOpacity(255);
+        HintLinePictures.push_back(add(picture, 510));
+        if (isTutorialStage3()) Make_Tutorial_Stage3_Line(wire);
+    }
+    Verdicts = rules::evaluate(State);
     const UserSaveData* save = UserSaveData::getInstance();
     if (save->StageIndex == 6 && save->PackageIndex == 1) Make_Tutorial_Stage6();
 }
@@ -104,8 +116,8 @@ void CLightMap::Read_CellRecord(int x, int y, int kind, int number) {
     MapInfo* info = &MapInfos[x][y];
     info->Type = (kind == CELL_BULB || kind == CELL_BULB_ON) ? CELL_BULB : kind;
     info->Number = number;
-    Cells.kind[x][y] = info->Type;
-    Cells.number[x][y] = number;
+    State.grid.kind[x][y] = info->Type;
+    State.grid.number[x][y] = number;
     Make_CellPictures(info);
 }
 
@@ -162,33 +174,16 @@ void CLightMap::Make_CellPictures(MapInfo* info) {
     }
 }
 
-void CLightMap::Read_HintLineRecord(int type, int x1, int y1, int x2, int y2) {
-    MapInfo* begin = cellWithCentre(96.0f * x1, 96.0f * y1);
-    MapInfo* end = cellWithCentre(96.0f * x2, 96.0f * y2);
-    if (!begin || !end) return;
-
-    auto hint = new LineInfo{type, begin, end, nullptr};
-    auto picture = frameOf("light/linehint.png", type == LINE_SINGLE ? 0 : 96);
-    placeLinePicture(picture.get(), begin, end);
-    picture->setVisible(false);
-    picture->setOpacity(255);
-    hint->LineImage = add(picture, 510);
-    HintLineList.push_back(hint);
-
-    if (isTutorialStage3()) Make_Tutorial_Stage3_Line(begin, end);
-}
-
 // The tutorial stage starts with every solution wire laid double, blinking: the player learns
 // to take wires away by pressing the empty cells under them.
-void CLightMap::Make_Tutorial_Stage3_Line(MapInfo* begin, MapInfo* end) {
-    auto laid = new LineInfo{LINE_DOUBLE, begin, end, nullptr};
-    auto picture = frameOf("light/line.png", 192);
-    placeLinePicture(picture.get(), begin, end);
+void CLightMap::Make_Tutorial_Stage3_Line(const rules::Wire& solution) {
+    const rules::Wire laid{LINE_DOUBLE, solution.a, solution.b};
+    eng::Sprite* picture = Make_Line_Picture(laid, 510);
     picture->setOpacity(0);
     picture->runAction(act::forever(
         act::seq(act::fadeIn(0.3f), act::delay(0.3f), act::fadeOut(0.3f), act::delay(0.3f))));
-    laid->LineImage = add(picture, 510);
-    LineList.push_back(laid);
+    State.wires.push_back(laid);
+    LinePictures.push_back(picture);
 }
 
 // In the stage that brings in the bulbs of three, those bulbs bounce to catch the eye.

@@ -4,6 +4,7 @@
 
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
+#include "board/rules/Rules.h"
 #include "core/GameManager.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
@@ -14,14 +15,6 @@ using namespace eng;
 namespace {
 
 constexpr int kHintPrice = 5;
-
-bool revealed(const LineInfo* solution) {
-    return solution->LineImage && solution->LineImage->isVisible();
-}
-
-float lineFrame(int type) {
-    return type == LINE_SINGLE ? 0 : 192;
-}
 
 }  // namespace
 
@@ -36,9 +29,9 @@ void CLightMap::Make_Hint_Line() {
         if (UIMainHud* h = hud()) h->Refuse_Hint();
         return;
     }
-    if (LineList.empty()) {
-        if (HintLineList.empty()) return;  // nothing to lay and nothing to clean up
-        Place_Hint_Line(HintLineList.front());
+    if (State.wires.empty()) {
+        if (State.solution.empty()) return;  // nothing to lay and nothing to clean up
+        Place_Hint_Line(0);
         Finish_Hint_Step(false);
         return;
     }
@@ -48,17 +41,11 @@ void CLightMap::Make_Hint_Line() {
 }
 
 // Reveals the solution wire and lays an equal wire on the board (not undoable).
-LineInfo* CLightMap::Place_Hint_Line(LineInfo* solution) {
-    solution->LineImage->setVisible(true);
-    auto picture = Sprite::create("light/line.png", Rect(lineFrame(solution->Type), 0, 96, 96));
-    const Sprite* shown = solution->LineImage;
-    picture->setPosition(shown->getPosition());
-    picture->setRotation(shown->getRotation());
-    picture->setScale(shown->getScaleX(), shown->getScaleY());
-    auto line =
-        new LineInfo{solution->Type, solution->BeginInfo, solution->EndInfo, add(picture, 500)};
-    LineList.push_back(line);
-    return line;
+void CLightMap::Place_Hint_Line(size_t solution) {
+    rules::BoardState next = State;
+    next.revealed[solution] = true;
+    next.wires.push_back(State.solution[solution]);
+    Show_State(std::move(next));
 }
 
 // The coin count on the HUD follows the save at once for a correction, after the evaluation
@@ -75,14 +62,17 @@ void CLightMap::Finish_Hint_Step(bool refreshFirst) {
 }
 
 bool CLightMap::Correct_Placed_Line() {
-    for (LineInfo* solution : HintLineList) {
-        if (revealed(solution)) continue;
-        for (LineInfo* placed : LineList) {
-            if (!sameCells(placed, solution) || placed->Type == solution->Type) continue;
-            placed->Type = solution->Type;
-            placed->LineImage->setTextureRect(Rect(lineFrame(solution->Type), 0, 96, 96));
+    for (size_t i = 0; i < State.solution.size(); ++i) {
+        if (State.revealed[i]) continue;
+        const rules::Wire& solution = State.solution[i];
+        for (size_t j = 0; j < State.wires.size(); ++j) {
+            const rules::Wire& placed = State.wires[j];
+            if (!rules::sameCells(placed, solution) || placed.type == solution.type) continue;
+            rules::BoardState next = State;
+            next.wires[j].type = solution.type;
+            next.revealed[i] = true;
             Undo_Insert_And_Delete(placed, 2);
-            solution->LineImage->setVisible(true);
+            Show_State(std::move(next));
             Finish_Hint_Step(true);
             return true;
         }
@@ -92,9 +82,10 @@ bool CLightMap::Correct_Placed_Line() {
 
 // The wires the new one crosses go after the evaluation, unevaluated until the next change.
 bool CLightMap::Place_New_Hint_Line() {
-    for (LineInfo* solution : HintLineList) {
-        if (revealed(solution) || hasIdenticalPlaced(solution)) continue;
-        Place_Hint_Line(solution);
+    for (size_t i = 0; i < State.solution.size(); ++i) {
+        if (State.revealed[i] || hasIdenticalPlaced(State.solution[i])) continue;
+        const rules::Wire solution = State.solution[i];
+        Place_Hint_Line(i);
         Finish_Hint_Step(false);
         Remove_Lines_Crossing(solution);
         return true;
@@ -102,44 +93,42 @@ bool CLightMap::Place_New_Hint_Line() {
     return false;
 }
 
-void CLightMap::Remove_Lines_Crossing(const LineInfo* solution) {
-    for (size_t i = 0; i < LineList.size();) {
-        LineInfo* placed = LineList[i];
-        if (crosses(solution->BeginInfo, solution->EndInfo, placed))
-            Remove_Placed_Line(placed);  // the next wire moves into place i
-        else
-            ++i;
-    }
+void CLightMap::Remove_Lines_Crossing(const rules::Wire& solution) {
+    rules::BoardState next = State;
+    std::erase_if(next.wires, [&](const rules::Wire& placed) {
+        if (!rules::wiresCross(solution, placed)) return false;
+        Undo_Insert_And_Delete(placed, 2);
+        return true;
+    });
+    Show_State(std::move(next));
 }
 
 // Every removal is a hint step of its own. A board solved by a removal takes no more.
 void CLightMap::Clean_Up_Stray_Lines() {
-    for (size_t i = 0; i < LineList.size() && !bClear;) {
-        LineInfo* placed = LineList[i];
+    for (size_t i = 0; i < State.wires.size() && !bClear;) {
+        const rules::Wire placed = State.wires[i];
         if (hasIdenticalSolution(placed)) {
             ++i;
             continue;
         }
-        Remove_Placed_Line(placed);
+        Undo_Insert_And_Delete(placed, 2);
+        rules::BoardState next = State;
+        next.wires.erase(next.wires.begin() + static_cast<long>(i));
+        Show_State(std::move(next));
         Finish_Hint_Step(false);
     }
 }
 
-bool CLightMap::hasIdenticalPlaced(const LineInfo* solution) const {
-    return std::any_of(LineList.begin(), LineList.end(), [&](const LineInfo* placed) {
-        return placed->Type == solution->Type && sameCells(placed, solution);
+bool CLightMap::hasIdenticalPlaced(const rules::Wire& solution) const {
+    return std::any_of(State.wires.begin(), State.wires.end(), [&](const rules::Wire& placed) {
+        return placed.type == solution.type && rules::sameCells(placed, solution);
     });
 }
 
-bool CLightMap::hasIdenticalSolution(const LineInfo* placed) const {
-    return std::any_of(HintLineList.begin(), HintLineList.end(), [&](const LineInfo* solution) {
-        return placed->Type == solution->Type && sameCells(placed, solution);
+bool CLightMap::hasIdenticalSolution(const rules::Wire& placed) const {
+    return std::any_of(State.solution.begin(), State.solution.end(), [&](const rules::Wire& s) {
+        return placed.type == s.type && rules::sameCells(placed, s);
     });
-}
-
-void CLightMap::Remove_Placed_Line(LineInfo* line) {
-    Undo_Insert_And_Delete(line, 2);
-    Delete_LineInfo(line);
 }
 
 // --- Undo ------------------------------------------------------------------------------------

@@ -92,7 +92,7 @@ void CLightMap::Check_Click_Map_Move(Touch* touch) {
 MapInfo* CLightMap::Find_MapInfo_at_Direction(MapInfo* info, int direction) {
     if (!info) return nullptr;
     const rules::Cell from = cellOf(info);
-    const auto found = rules::nearestOccupied(Cells, from.x, from.y, direction);
+    const auto found = rules::nearestOccupied(State.grid, from.x, from.y, direction);
     return found ? cellAt(*found) : nullptr;
 }
 
@@ -177,37 +177,34 @@ void CLightMap::Touch_End_Controll(Touch* touch) {
 void CLightMap::Check_Click_Map_End_Position(Touch* touch) {
     (void)touch;
     if (bClear) return;
-    MapInfo* begin = SelectBeginInfo;
-    MapInfo* end = SelectEndInfo;
-    if (!begin || !end) {
+    if (!SelectBeginInfo || !SelectEndInfo) {
         Down_Line_Count_SerchLine();
         Run_Common_Ending();
         return;
     }
-    for (LineInfo* line : LineList) {
-        if (joins(line, begin, end)) {
-            Change_Existing_Line(line);
-            return;
-        }
-        if (crosses(begin, end, line)) {
-            Clear_Selection();  // refused: nothing counts, nothing is evaluated
-            return;
-        }
+    const rules::Cell begin = cellOf(SelectBeginInfo), end = cellOf(SelectEndInfo);
+    rules::Move laid = rules::lay(State, begin, end);
+    if (laid) {
+        Make_New_Line(std::move(*laid.state));
+    } else if (laid.refusal == rules::Refusal::AlreadyLaid) {
+        Change_Existing_Line(begin, end);
+    } else {
+        Clear_Selection();  // refused: nothing counts, nothing is evaluated
     }
-    Make_New_Line();
 }
 
 // A second drag doubles a wire, a third takes it away; a wire under a revealed hint stays, but
 // the move still counts. The numbers are refreshed before the lighting here.
-void CLightMap::Change_Existing_Line(LineInfo* line) {
-    if (!IsPossible_Line_DeleteAndAdd(line)) {
-        if (line->Type == LINE_SINGLE) {
-            line->Type = LINE_DOUBLE;
-            line->LineImage->setTextureRect(Rect(192, 0, 96, 96));
-            Undo_Insert_And_Delete(line, 0);
-        } else if (line->Type == LINE_DOUBLE) {
-            Undo_Insert_And_Delete(line, 2);
-            Delete_LineInfo(line);
+void CLightMap::Change_Existing_Line(rules::Cell begin, rules::Cell end) {
+    const int at = rules::wireBetween(State, begin, end);
+    const rules::Wire wire = State.wires[at];
+    if (!IsPossible_Line_DeleteAndAdd(wire)) {
+        if (wire.type == LINE_SINGLE) {
+            Show_State(*rules::doubleWire(State, begin, end).state);
+            Undo_Insert_And_Delete(wire, 0);
+        } else if (wire.type == LINE_DOUBLE) {
+            Undo_Insert_And_Delete(wire, 2);
+            Show_State(*rules::removeWire(State, begin, end).state);
         }
     }
     Clear_Selection();
@@ -219,30 +216,30 @@ void CLightMap::Change_Existing_Line(LineInfo* line) {
     if (UIMainHud* h = hud()) h->setting_MainHud_Count(BulbCount);
 }
 
-void CLightMap::Make_New_Line() {
-    MapInfo* begin = SelectBeginInfo;
-    MapInfo* end = SelectEndInfo;
-    auto picture = Sprite::create("light/line.png", Rect(0, 0, 96, 96));
-    const Vec2 b = centreOf(begin), e = centreOf(end);
+// The new wire grows out of its first cell towards the other.
+void CLightMap::Make_New_Line(rules::BoardState next) {
+    const Vec2 b = centreOf(SelectBeginInfo), e = centreOf(SelectEndInfo);
+    const float k = rules::kCellSize;
+    auto picture = Sprite::create("light/line.png", Rect(lineFrame(LINE_SINGLE), 0, 96, 96));
     const Size size = picture->getContentSize();
     ActionPtr grow;
     if (b.x == e.x) {
         const float s = e.y >= b.y ? 1.0f : -1.0f;
         picture->setPosition(b.x, b.y + s * size.height * 0.5f);
         picture->setRotation(90);
-        grow = act::spawn(act::scaleTo(0.3f, std::abs(e.y - b.y) / 96.0f, 1.0f),
+        grow = act::spawn(act::scaleTo(0.3f, std::abs(e.y - b.y) / k, 1.0f),
                           act::moveTo(0.3f, {b.x, std::trunc(b.y + (e.y - b.y) * 0.5f)}));
     } else {
         const float s = e.x >= b.x ? 1.0f : -1.0f;
         picture->setPosition(b.x + s * size.width * 0.5f, b.y);
         picture->setRotation(0);
-        grow = act::spawn(act::scaleTo(0.3f, std::abs(e.x - b.x) / 96.0f, 1.0f),
+        grow = act::spawn(act::scaleTo(0.3f, std::abs(e.x - b.x) / k, 1.0f),
                           act::moveTo(0.3f, {std::trunc(b.x + (e.x - b.x) * 0.5f), b.y}));
     }
     picture->runAction(std::move(grow));
-    auto line = new LineInfo{LINE_SINGLE, begin, end, add(picture, 500)};
-    LineList.push_back(line);
-    UndoList.push_back(line);
+    const rules::Wire laid = next.wires.back();
+    Show_State(std::move(next), add(picture, 500));
+    Undo_Insert_And_Delete(laid, 0);
     Hide_DotLines();
     ++UserSaveData::getInstance()->MoveCount;
     Run_Common_Ending();
@@ -279,62 +276,54 @@ void CLightMap::Clear_Selection() {
 void CLightMap::Down_Line_Count_SerchLine() {
     MapInfo* miss = MissSelectBeginInfo;
     if (!miss) return;
-    LineInfo* across = Find_Line_Between(Find_MapInfo_at_Direction(miss, rules::DIR_LEFT),
-                                         Find_MapInfo_at_Direction(miss, rules::DIR_RIGHT));
-    if (across) {
-        if (IsPossible_Line_DeleteAndAdd(across)) return;
-        const bool survives = across->Type == LINE_DOUBLE;
-        Down_Line_Count(across);
+    if (const auto across = Find_Line_Across(miss, rules::DIR_LEFT, rules::DIR_RIGHT)) {
+        if (IsPossible_Line_DeleteAndAdd(*across)) return;
+        Down_Line_Count(*across);
         // The tutorial's blinking wires stop blinking once the player has touched them.
-        if (isTutorialStage3() && survives) {
-            across->LineImage->stopAllActions();
-            across->LineImage->setOpacity(255);
+        const int left = rules::wireBetween(State, across->a, across->b);
+        if (isTutorialStage3() && left >= 0) {
+            LinePictures[left]->stopAllActions();
+            LinePictures[left]->setOpacity(255);
         }
         return;
     }
-    LineInfo* along = Find_Line_Between(Find_MapInfo_at_Direction(miss, rules::DIR_UP),
-                                        Find_MapInfo_at_Direction(miss, rules::DIR_DOWN));
-    if (along && !IsPossible_Line_DeleteAndAdd(along)) Down_Line_Count(along);
+    const auto along = Find_Line_Across(miss, rules::DIR_UP, rules::DIR_DOWN);
+    if (along && !IsPossible_Line_DeleteAndAdd(*along)) Down_Line_Count(*along);
 }
 
-LineInfo* CLightMap::Find_Line_Between(const MapInfo* a, const MapInfo* b) const {
-    if (!a || !b) return nullptr;
-    for (LineInfo* line : LineList)
-        if (joins(line, a, b)) return line;
-    return nullptr;
+std::optional<rules::Wire> CLightMap::Find_Line_Across(MapInfo* at, int side, int otherSide) const {
+    const rules::Cell c = cellOf(at);
+    const auto a = rules::nearestOccupied(State.grid, c.x, c.y, side);
+    const auto b = rules::nearestOccupied(State.grid, c.x, c.y, otherSide);
+    if (!a || !b) return std::nullopt;
+    const int found = rules::wireBetween(State, *a, *b);
+    if (found < 0) return std::nullopt;
+    return State.wires[found];
 }
 
-void CLightMap::Down_Line_Count(LineInfo* line) {
-    if (line->Type == LINE_DOUBLE) {
-        line->Type = LINE_SINGLE;
-        line->LineImage->setTextureRect(Rect(0, 0, 96, 96));
-        Undo_Insert_And_Delete(line, 1);
-    } else if (line->Type == LINE_SINGLE) {
-        Undo_Insert_And_Delete(line, 2);
-        Delete_LineInfo(line);
-    }
+void CLightMap::Down_Line_Count(const rules::Wire& wire) {
+    const int at = rules::wireBetween(State, wire.a, wire.b);
+    if (at < 0) return;
+    const int type = State.wires[at].type;
+    if (type != LINE_DOUBLE && type != LINE_SINGLE) return;
+    rules::Move stepped = rules::stepDown(State, wire.a, wire.b);
+    if (!stepped) return;
+    Undo_Insert_And_Delete(wire, type == LINE_DOUBLE ? 1 : 2);
+    Show_State(std::move(*stepped.state));
 }
 
-void CLightMap::Delete_LineInfo(LineInfo* line) {
-    auto at = std::find(LineList.begin(), LineList.end(), line);
-    if (at != LineList.end()) LineList.erase(at);
-    if (line->LineImage) line->LineImage->removeFromParent();
-    delete line;
-}
-
-void CLightMap::Undo_Insert_And_Delete(LineInfo* line, int mode) {
+void CLightMap::Undo_Insert_And_Delete(const rules::Wire& wire, int mode) {
+    auto same = [&](const rules::Wire& entry) { return rules::sameCells(entry, wire); };
     if (mode == 0) {
-        UndoList.push_back(line);
+        UndoList.push_back(wire);
     } else if (mode == 1) {
-        auto last = std::find(UndoList.rbegin(), UndoList.rend(), line);
+        auto last = std::find_if(UndoList.rbegin(), UndoList.rend(), same);
         if (last != UndoList.rend()) UndoList.erase(std::next(last).base());
     } else if (mode == 2) {
-        std::erase(UndoList, line);
+        std::erase_if(UndoList, same);
     }
 }
 
-bool CLightMap::IsPossible_Line_DeleteAndAdd(LineInfo* line) {
-    for (const LineInfo* hint : HintLineList)
-        if (hint->LineImage && hint->LineImage->isVisible() && sameCells(hint, line)) return true;
-    return false;
+bool CLightMap::IsPossible_Line_DeleteAndAdd(const rules::Wire& wire) const {
+    return rules::isProtected(State, wire.a, wire.b);
 }

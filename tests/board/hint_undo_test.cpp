@@ -17,7 +17,7 @@ TEST_F(HintUndo, OnAnEmptyBoardTheFirstSolutionRecordIsLaid) {
     EXPECT_EQ(wireType(0, 0, 2, 0), LINE_SINGLE);
     EXPECT_EQ(wires(), 1);
     EXPECT_EQ(revealed(), 1);
-    EXPECT_TRUE(board->getHintLineList()[0]->LineImage->isVisible());
+    EXPECT_TRUE(board->hintLinePicture(0)->isVisible());
     EXPECT_TRUE(board->getUndoList().empty());
     EXPECT_EQ(coins(), 15);
     EXPECT_EQ(label(cell(2, 0)), "1");  // evaluated
@@ -29,7 +29,7 @@ TEST_F(HintUndo, AWrongTypeIsCorrectedAndThenProtected) {
     dragCells(0, 0, 2, 0);
     board->Make_Hint_Line();
     EXPECT_EQ(wireType(0, 0, 2, 0), LINE_DOUBLE);
-    EXPECT_EQ(board->getLineList()[0]->LineImage->getTextureRect().origin.x, 192);
+    EXPECT_EQ(board->linePicture(0)->getTextureRect().origin.x, 192);
     EXPECT_TRUE(board->getUndoList().empty());
     EXPECT_EQ(coins(), 15);
     EXPECT_EQ(revealed(), 1);

@@ -41,11 +41,11 @@ TEST_F(TouchWires, ThreeDragsGiveSingleDoubleNothing) {
     load(kCross);
     dragCells(4, 4, 7, 4);
     EXPECT_EQ(wireType(4, 4, 7, 4), LINE_SINGLE);
-    const LineInfo* line = board->getLineList().at(0);
-    EXPECT_EQ(line->LineImage->getTextureRect(), eng::Rect(0, 0, 96, 96));
+    eng::Sprite* line = board->linePicture(0);
+    EXPECT_EQ(line->getTextureRect(), eng::Rect(0, 0, 96, 96));
     dragCells(7, 4, 4, 4);  // the other way round is the same wire
     EXPECT_EQ(wireType(4, 4, 7, 4), LINE_DOUBLE);
-    EXPECT_EQ(line->LineImage->getTextureRect(), eng::Rect(192, 0, 96, 96));
+    EXPECT_EQ(line->getTextureRect(), eng::Rect(192, 0, 96, 96));
     EXPECT_EQ(board->getUndoList().size(), 2u);
     dragCells(4, 4, 7, 4);
     EXPECT_EQ(wires(), 0);
@@ -56,7 +56,7 @@ TEST_F(TouchWires, ThreeDragsGiveSingleDoubleNothing) {
 TEST_F(TouchWires, NewWireGrowsOutOfItsStartCell) {
     load(kCross);
     dragCells(4, 4, 4, 7);
-    eng::Sprite* picture = board->getLineList().at(0)->LineImage;
+    eng::Sprite* picture = board->linePicture(0);
     EXPECT_FLOAT_EQ(picture->getRotation(), 90);
     EXPECT_EQ(picture->getLocalZOrder(), 500);
     frames(20);
