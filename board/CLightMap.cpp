@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/BoardLook.h"
 #include "board/UIMainHud.h"
 #include "board/rules/Rules.h"
 #include "core/GameManager.h"
@@ -23,7 +24,7 @@ void CLightMap::RemoveMap() {
 }
 
 eng::Vec2 CLightMap::cellCentreInWorld(int x, int y) const {
-    return convertToWorldSpace(eng::Vec2(96.0f * x, 96.0f * y));
+    return convertToWorldSpace(eng::Vec2(look::kFrame * x, look::kFrame * y));
 }
 
 rules::Cell CLightMap::cellOf(const MapInfo* info) const {
@@ -65,9 +66,10 @@ void CLightMap::Show_State(rules::BoardState next, eng::Sprite* laidPicture) {
             kept[i] = true;
             picture = LinePictures[i];
             if (State.wires[i].type != wire.type)
-                picture->setTextureRect(eng::Rect(lineFrame(wire.type), 0, 96, 96));
+                picture->setTextureRect(look::frameAt(lineFrame(wire.type)));
         }
-        if (!picture) picture = laidPicture ? laidPicture : Make_Line_Picture(wire, 500);
+        if (!picture)
+            picture = laidPicture ? laidPicture : Make_Line_Picture(wire, look::kLevelWire);
         pictures.push_back(picture);
     }
     for (size_t i = 0; i < LinePictures.size(); ++i)
@@ -81,14 +83,13 @@ void CLightMap::Show_State(rules::BoardState next, eng::Sprite* laidPicture) {
 }
 
 eng::Sprite* CLightMap::Make_Line_Picture(const rules::Wire& wire, int z) {
-    auto picture =
-        eng::Sprite::create("light/line.png", eng::Rect(lineFrame(wire.type), 0, 96, 96));
+    auto picture = eng::Sprite::create("light/line.png", look::frameAt(lineFrame(wire.type)));
     placeLinePicture(picture.get(), wire.a, wire.b);
     return add(picture, z);
 }
 
 float CLightMap::lineFrame(int type) {
-    return type == LINE_SINGLE ? 0 : 192;
+    return type == LINE_SINGLE ? look::kLineSingle : look::kLineDouble;
 }
 
 // A wire whose second cell lies left of or below its first gets a negative scale: mirrored,
@@ -108,7 +109,7 @@ void CLightMap::placeLinePicture(eng::Sprite* picture, rules::Cell a, rules::Cel
 }
 
 void CLightMap::setBodyFrame(MapInfo* info, float left) {
-    const eng::Rect frame(left, 0, 96, 96);
+    const eng::Rect frame = look::frameAt(left);
     if (info->MainImage && info->MainImage->getTextureRect() != frame)
         info->MainImage->setTextureRect(frame);
 }

@@ -169,6 +169,7 @@ class CLightMap : public eng::Layer {
     void Hide_DotLines();
     void Clear_Selection();
     void Hand_On_Clear();
+    void Make_TouchLineSprite_Along(eng::Touch* touch, bool vertical);
     void Show_Preview(eng::Vec2 held);
     // The wire from the nearest occupied cell on one side of `at` to the nearest on the other.
     std::optional<rules::Wire> Find_Line_Across(MapInfo* at, int side, int otherSide) const;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "board/BoardLook.h"
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
 #include "board/rules/MapFile.h"
@@ -33,7 +34,7 @@ const char* socketPicture(int backgroundIndex) {
 }
 
 Ptr<Sprite> frameOf(const char* file, float left) {
-    return Sprite::create(file, Rect(left, 0, 96, 96));
+    return Sprite::create(file, look::frameAt(left));
 }
 
 }  // namespace
@@ -73,9 +74,10 @@ void CLightMap::Make_FloorTiles() {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             auto tile = Sprite::create((x + y) % 2 ? "light/tile_b.png" : "light/tile_a.png");
-            tile->setPosition(96.0f * x, 96.0f * y);
+            const float k = rules::kCellSize;
+            tile->setPosition(k * x, k * y);
             TileImages[x][y] = add(tile, static_cast<int>(getChildrenCount()));
-            MapInfos[x][y].Rect = Rect(96.0f * x - 48, 96.0f * y - 48, 96, 96);
+            MapInfos[x][y].Rect = Rect(k * x - k / 2, k * y - k / 2, k, k);
         }
     }
 }
@@ -100,11 +102,12 @@ void CLightMap::Read_MapInfo(const char* name) {
         solution.push_back({w.type, {w.x1, w.y1}, {w.x2, w.y2}});
     State = rules::freshBoard(rules::Grid(State.grid), solution);
     for (const rules::Wire& wire : solution) {
-        auto picture = frameOf("light/linehint.png", wire.type == LINE_SINGLE ? 0 : 96);
+        auto picture = frameOf("light/linehint.png",
+                               wire.type == LINE_SINGLE ? look::kHintSingle : look::kHintDouble);
         placeLinePicture(picture.get(), wire.a, wire.b);
         picture->setVisible(false);
         picture->setOpacity(255);
-        HintLinePictures.push_back(add(picture, 510));
+        HintLinePictures.push_back(add(picture, look::kLevelHintWire));
         if (isTutorialStage3()) Make_Tutorial_Stage3_Line(wire);
     }
     Verdicts = rules::evaluate(State);
@@ -124,11 +127,11 @@ void CLightMap::Read_CellRecord(int x, int y, int kind, int number) {
 void CLightMap::Make_CellPictures(MapInfo* info) {
     const bool bulb = info->Type == CELL_BULB || info->Type == CELL_QUESTION;
     Ptr<Sprite> body, socket, glowA, glowC;
-    if (info->Type == CELL_POWER) body = frameOf("light/light.png", 0);
+    if (info->Type == CELL_POWER) body = frameOf("light/light.png", look::kPowerBody);
     if (bulb) {
         GameManager* gm = GameManager::_sm_SharedGameManager;
         socket = Sprite::create(socketPicture(gm ? gm->getBackGroundIndex() : 0));
-        body = frameOf("light/light3.png", 96);
+        body = frameOf("light/light3.png", look::kBulbWanting);
         glowA = Sprite::create("light/bulb_on_glow_a.png");
         glowC = Sprite::create("light/bulb_on_glow_c.png");
         // A hidden-number bulb's outer glow is dark instead of translucent.
@@ -143,7 +146,7 @@ void CLightMap::Make_CellPictures(MapInfo* info) {
     const Vec2 centre = centreOf(info);
     // In the tutorial stage where wires can only be taken away, every bulb starts over-full.
     if (isTutorialStage3() && info->Type == CELL_BULB) {
-        body->setTextureRect(Rect(192, 0, 96, 96));
+        body->setTextureRect(look::frameAt(look::kBulbFull));
         body->setColor({255, 49, 88});
     } else {
         body->setColor(Color3B::white());
@@ -154,14 +157,14 @@ void CLightMap::Make_CellPictures(MapInfo* info) {
         glowC->setVisible(false);
         glowA->setPosition(centre.x, centre.y + 7);
         glowC->setPosition(centre.x, centre.y + 7);
-        info->GlowAImage = add(glowA, 1100);
-        info->GlowCImage = add(glowC, 1090);
+        info->GlowAImage = add(glowA, look::kLevelInnerGlow);
+        info->GlowCImage = add(glowC, look::kLevelOuterGlow);
     }
     body->setPosition(centre);
-    info->MainImage = add(body, 1000);
+    info->MainImage = add(body, look::kLevelBody);
     if (socket) {
         socket->setPosition(centre);
-        info->BulbOffImage = add(socket, 800);
+        info->BulbOffImage = add(socket, look::kLevelSocket);
     }
     if (info->Number > 0) {
         const std::string text =
@@ -178,7 +181,7 @@ void CLightMap::Make_CellPictures(MapInfo* info) {
 // to take wires away by pressing the empty cells under them.
 void CLightMap::Make_Tutorial_Stage3_Line(const rules::Wire& solution) {
     const rules::Wire laid{LINE_DOUBLE, solution.a, solution.b};
-    eng::Sprite* picture = Make_Line_Picture(laid, 510);
+    eng::Sprite* picture = Make_Line_Picture(laid, look::kLevelTutorialWire);
     picture->setOpacity(0);
     picture->runAction(act::forever(
         act::seq(act::fadeIn(0.3f), act::delay(0.3f), act::fadeOut(0.3f), act::delay(0.3f))));

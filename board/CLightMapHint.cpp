@@ -2,21 +2,17 @@
 // undo takes back the last wire step, and the first stages show dotted guides.
 #include <algorithm>
 
+#include "board/BoardLook.h"
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
 #include "board/rules/Rules.h"
 #include "core/GameManager.h"
+#include "core/GameNumbers.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/Sprite.h"
 
 using namespace eng;
-
-namespace {
-
-constexpr int kHintPrice = 5;
-
-}  // namespace
 
 // --- Hints -----------------------------------------------------------------------------------
 
@@ -160,7 +156,7 @@ void CLightMap::Create_DotLine() {
         dot->setOpacity(0);
         dot->runAction(act::forever(act::seq(act::delay(c), act::fadeIn(0.3f), act::delay(hold - c),
                                              act::fadeOut(0.3f), act::delay(0.5f))));
-        DotLineImages[slot] = add(dot, 999);
+        DotLineImages[slot] = add(dot, look::kLevelGuideDot);
     };
     for (int i = 0; i < 12; ++i) {
         if (Stage == 1) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardLook.h"
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
 #include "board/rules/Rules.h"
 #include "core/GameManager.h"
+#include "core/GameNumbers.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -46,13 +48,13 @@ void CLightMap::Check_Line_Count() {
 void CLightMap::Show_Numbers_Look(MapInfo* info, int ends) {
     if (!info->MainImage) return;
     if (ends > info->Number) {
-        setBodyFrame(info, 192);
+        setBodyFrame(info, look::kBulbFull);
         info->MainImage->setColor(kOverfull);
     } else if (ends == info->Number) {
-        setBodyFrame(info, 192);
+        setBodyFrame(info, look::kBulbFull);
         info->MainImage->setColor(kLit);
     } else {
-        setBodyFrame(info, 96);
+        setBodyFrame(info, look::kBulbWanting);
         info->MainImage->setColor(Color3B::white());
     }
 }
@@ -65,7 +67,7 @@ void CLightMap::Check_Line_Connection() {
     for (auto& column : MapInfos) {
         for (MapInfo& info : column) {
             if (info.Type != CELL_BULB_ON && info.Type != CELL_QUESTION_ON) continue;
-            setBodyFrame(&info, 96);
+            setBodyFrame(&info, look::kBulbWanting);
             if (info.GlowAImage) info.GlowAImage->setVisible(false);
             if (info.GlowCImage) info.GlowCImage->setVisible(false);
             info.Type = info.Type == CELL_BULB_ON ? CELL_BULB : CELL_QUESTION;
@@ -89,7 +91,7 @@ void CLightMap::Show_Lit_Look(MapInfo* info) {
     if (info->Type == CELL_QUESTION) info->Type = CELL_QUESTION_ON;
     if (info->MainImage) {
         info->MainImage->setColor(kLit);
-        setBodyFrame(info, 192);
+        setBodyFrame(info, look::kBulbFull);
     }
     if (info->GlowAImage && !info->GlowAImage->isVisible()) info->GlowAImage->setVisible(true);
 }
@@ -132,13 +134,12 @@ void CLightMap::Hand_On_Clear() {
     UserSaveData* save = UserSaveData::getInstance();
     GameManager* gm = GameManager::_sm_SharedGameManager;
     int stars = 0;
-    if (gm && save->PackageIndex >= 1 && save->PackageIndex <= 7 && save->StageIndex >= 1 &&
-        save->StageIndex <= 60)
+    if (gm && rules::isStageOf({save->PackageIndex, save->StageIndex}))
         stars = gm->getStageRecords()[save->PackageIndex - 1][save->StageIndex - 1].Stars;
     UIManager* ui = UIManager::_sm_SharedUIManager;
-    if (stars == 0 && save->StageIndex % 20 == 0 && ui) {
+    if (stars == 0 && save->StageIndex % kGiftBoxEvery == 0 && ui) {
         ui->setShow_Effect_GiftBox(true);
-        save->Coins += 5;
+        save->Coins += kGiftBoxCoins;
     } else {
         End_Actions();
     }
@@ -170,15 +171,10 @@ void CLightMap::Clear_Map() {
     if (GameManager* gm = GameManager::_sm_SharedGameManager) gm->Save_MapClearData(stars, score);
     if (UIManager* ui = UIManager::_sm_SharedUIManager) ui->setShowGameResultUI(true, score, stars);
 
-    int next = save->StageIndex + 1;
-    int package = save->PackageIndex;
-    if (next > 60) {
-        next = 1;
-        if (save->PackageIndex <= 6) package = save->PackageIndex + 1;
-    }
+    const rules::StageId next = rules::nextStage({save->PackageIndex, save->StageIndex});
     Settings& settings = App::instance().settings();
-    settings.setInt("PlayMapIndex", next);
+    settings.setInt("PlayMapIndex", next.stage);
     settings.flush();
-    settings.setInt("PlayPackageIndex", package);
+    settings.setInt("PlayPackageIndex", next.package);
     settings.flush();
 }

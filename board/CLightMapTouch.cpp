@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "board/BoardLook.h"
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
 #include "board/rules/Rules.h"
@@ -96,34 +97,35 @@ MapInfo* CLightMap::Find_MapInfo_at_Direction(MapInfo* info, int direction) {
     return found ? cellAt(*found) : nullptr;
 }
 
-// The preview runs from the start cell's centre to the finger, held on the wire's axis and
-// never past the end cell's centre.
 void CLightMap::Make_TouchLineSprite_Width(Touch* touch) {
-    if (!SelectEndInfo) {
-        if (TouchLineImage) TouchLineImage->setVisible(false);
-        return;
-    }
-    const float endX = SelectEndInfo->Rect.midX();
-    Vec2 held = boardPoint(touch->getLocation());
-    held.y = SelectEndInfo->Rect.midY();
-    held.x = endX >= SelectBeginInfo->Rect.midX() ? std::min(held.x, endX) : std::max(held.x, endX);
-    Show_Preview(held);
+    Make_TouchLineSprite_Along(touch, false);
 }
 
 void CLightMap::Make_TouchLineSprite_Height(Touch* touch) {
+    Make_TouchLineSprite_Along(touch, true);
+}
+
+// The preview runs from the start cell's centre to the finger, held on the wire's axis and
+// never past the end cell's centre.
+void CLightMap::Make_TouchLineSprite_Along(Touch* touch, bool vertical) {
     if (!SelectEndInfo) {
         if (TouchLineImage) TouchLineImage->setVisible(false);
         return;
     }
-    const float endY = SelectEndInfo->Rect.midY();
+    const Vec2 start = centreOf(SelectBeginInfo), end = centreOf(SelectEndInfo);
     Vec2 held = boardPoint(touch->getLocation());
-    held.x = SelectEndInfo->Rect.midX();
-    held.y = endY >= SelectBeginInfo->Rect.midY() ? std::min(held.y, endY) : std::max(held.y, endY);
+    float& across = vertical ? held.x : held.y;
+    float& along = vertical ? held.y : held.x;
+    const float endAlong = vertical ? end.y : end.x;
+    const float startAlong = vertical ? start.y : start.x;
+    across = vertical ? end.x : end.y;
+    along = endAlong >= startAlong ? std::min(along, endAlong) : std::max(along, endAlong);
     Show_Preview(held);
 }
 
 void CLightMap::Show_Preview(Vec2 held) {
-    if (!TouchLineImage) TouchLineImage = add(Sprite::create("light/line_one_on.png"), 520);
+    if (!TouchLineImage)
+        TouchLineImage = add(Sprite::create("light/line_one_on.png"), look::kLevelPreview);
     TouchLineImage->setVisible(true);
     const Vec2 start = centreOf(SelectBeginInfo);
     const Vec2 d = held - start;
@@ -138,7 +140,8 @@ void CLightMap::Show_Preview(Vec2 held) {
 }
 
 void CLightMap::Make_Particle(Vec2 point) {
-    if (!FingerImage) FingerImage = add(Sprite::create("light/eff_finger_circle.png"), 1201);
+    if (!FingerImage)
+        FingerImage = add(Sprite::create("light/eff_finger_circle.png"), look::kLevelFingerRing);
     FingerImage->setVisible(true);
     FingerImage->setPosition(point);
     if (!TouchParticle) {
@@ -149,7 +152,7 @@ void CLightMap::Make_Particle(Vec2 point) {
         spark->setStartSize(20);
         spark->setStartSizeVar(5);
         spark->setStartColor({0.16f, 0.26f, 0.76f, 1.0f});
-        TouchParticle = add(spark, 1200);
+        TouchParticle = add(spark, look::kLevelFingerSpark);
     }
     TouchParticle->setVisible(true);
     TouchParticle->setPosition(point);
@@ -220,7 +223,7 @@ void CLightMap::Change_Existing_Line(rules::Cell begin, rules::Cell end) {
 void CLightMap::Make_New_Line(rules::BoardState next) {
     const Vec2 b = centreOf(SelectBeginInfo), e = centreOf(SelectEndInfo);
     const float k = rules::kCellSize;
-    auto picture = Sprite::create("light/line.png", Rect(lineFrame(LINE_SINGLE), 0, 96, 96));
+    auto picture = Sprite::create("light/line.png", look::frameAt(lineFrame(LINE_SINGLE)));
     const Size size = picture->getContentSize();
     ActionPtr grow;
     if (b.x == e.x) {
@@ -238,7 +241,7 @@ void CLightMap::Make_New_Line(rules::BoardState next) {
     }
     picture->runAction(std::move(grow));
     const rules::Wire laid = next.wires.back();
-    Show_State(std::move(next), add(picture, 500));
+    Show_State(std::move(next), add(picture, look::kLevelWire));
     Undo_Insert_And_Delete(laid, 0);
     Hide_DotLines();
     ++UserSaveData::getInstance()->MoveCount;

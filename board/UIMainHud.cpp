@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/GameNumbers.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -71,7 +72,8 @@ void UIMainHud::initUI() {
     HintCoinAt = {cx + 154, o.y + 91};
     hintCoin->setPosition(HintCoinAt);
     HintCoinIcon = add(hintCoin, 100);
-    auto price = whiteLabel("5", "fonts/Poppins-Regular.ttf", 14, {60, 20}, HAlign::Left);
+    auto price = whiteLabel(std::to_string(kHintPrice).c_str(), "fonts/Poppins-Regular.ttf", 14,
+                            {60, 20}, HAlign::Left);
     HintPriceAt = {cx + 195, o.y + 91};
     price->setPosition(HintPriceAt);
     HintPriceLabel = add(price, 100);
