@@ -55,6 +55,7 @@ void CLightMap::Finish_Hint_Step(bool refreshFirst) {
     Check_Line_Count();
     Check_map_Clear();
     if (!refreshFirst && h) h->setting_ReFlash_Hint_Count();
+    if (h) h->Undo_Controller(!UndoList.empty());
 }
 
 bool CLightMap::Correct_Placed_Line() {
@@ -76,7 +77,8 @@ bool CLightMap::Correct_Placed_Line() {
     return false;
 }
 
-// The wires the new one crosses go after the evaluation, unevaluated until the next change.
+// The wires the new one crosses go after the step's evaluation; the board is then shown anew,
+// so no bulb keeps counting a wire that is gone.
 bool CLightMap::Place_New_Hint_Line() {
     for (size_t i = 0; i < State.solution.size(); ++i) {
         if (State.revealed[i] || hasIdenticalPlaced(State.solution[i])) continue;
@@ -91,12 +93,17 @@ bool CLightMap::Place_New_Hint_Line() {
 
 void CLightMap::Remove_Lines_Crossing(const rules::Wire& solution) {
     rules::BoardState next = State;
-    std::erase_if(next.wires, [&](const rules::Wire& placed) {
+    const size_t removed = std::erase_if(next.wires, [&](const rules::Wire& placed) {
         if (!rules::wiresCross(solution, placed)) return false;
         Undo_Insert_And_Delete(placed, 2);
         return true;
     });
+    if (removed == 0) return;
     Show_State(std::move(next));
+    Check_Line_Connection();
+    Check_Line_Count();
+    Check_map_Clear();
+    if (UIMainHud* h = hud()) h->Undo_Controller(!UndoList.empty());
 }
 
 // Every removal is a hint step of its own. A board solved by a removal takes no more.
