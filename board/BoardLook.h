@@ -16,6 +16,9 @@ constexpr float kLineDouble = 192;  // "light/line.png"
 constexpr float kHintSingle = 0;    // "light/linehint.png"
 constexpr float kHintDouble = 96;   // "light/linehint.png"
 
+// A wire that stands in the way of a refused drag flashes in this colour.
+constexpr eng::Color3B kRefusedWire{255, 49, 88};
+
 inline eng::Rect frameAt(float left) {
     return eng::Rect(left, 0, kFrame, kFrame);
 }

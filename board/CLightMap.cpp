@@ -6,6 +6,7 @@
 #include "board/UIMainHud.h"
 #include "board/rules/Rules.h"
 #include "core/GameManager.h"
+#include "core/KeptBoard.h"
 #include "core/UserSaveData.h"
 #include "engine/App.h"
 #include "engine/Sprite.h"
@@ -19,7 +20,7 @@ CLightMap::~CLightMap() = default;
 void CLightMap::RemoveMap() {
     State.wires.clear();
     LinePictures.clear();
-    UndoList.clear();
+    Steps = rules::History();
     Verdicts = rules::evaluate(State);
 }
 
@@ -38,6 +39,28 @@ int CLightMap::revealedHintCount() const {
     for (const eng::Sprite* picture : HintLinePictures)
         if (picture && picture->isVisible()) ++n;
     return n;
+}
+
+void CLightMap::Show_History() {
+    if (UIMainHud* h = hud()) {
+        h->Undo_Controller(Steps.canUndo());
+        h->Redo_Controller(Steps.canRedo());
+    }
+    Keep_Board();
+}
+
+// One stage in progress per package: the board as it is now, or none once it is back to its
+// fresh start (then a kept board of another stage of the package stays).
+void CLightMap::Keep_Board() {
+    const UserSaveData* save = UserSaveData::getInstance();
+    eng::Settings& settings = eng::App::instance().settings();
+    if (State == FreshState && save->MoveCount == 0) {
+        const auto kept = loadKeptBoard(settings, save->PackageIndex);
+        if (kept && kept->stage == Stage)
+            storeKeptBoard(settings, save->PackageIndex, std::nullopt);
+        return;
+    }
+    storeKeptBoard(settings, save->PackageIndex, keptOf(Stage, save->MoveCount, State));
 }
 
 UIMainHud* CLightMap::hud() {

@@ -19,6 +19,7 @@
 
 #include "board/MapInfo.h"
 #include "board/rules/BoardState.h"
+#include "board/rules/History.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
 
@@ -41,6 +42,10 @@ class CLightMap : public eng::Layer {
 
     void Make_Hint_Line();
     void Undo_LineInfo();
+    void Redo_LineInfo();
+    // This board replaces one the player retried: `history` and `before` (with its move count)
+    // were that board's, so one undo brings it back.
+    void Take_Retry(rules::History history, const rules::BoardState& before, int moves);
     void End_Actions();
 
     virtual MapInfo* getSelectBeginInfo() const { return SelectBeginInfo; }
@@ -64,8 +69,9 @@ class CLightMap : public eng::Layer {
     // The wires on the board in the order they came, and the stored solution.
     const std::vector<rules::Wire>& getLineList() const { return State.wires; }
     const std::vector<rules::Wire>& getHintLineList() const { return State.solution; }
-    // The cells of the player's steps that undo can take back, newest last.
-    const std::vector<rules::Wire>& getUndoList() const { return UndoList; }
+    // The player's steps that undo can take back, newest last, and the whole history.
+    const std::vector<rules::Step>& getUndoList() const { return Steps.undoSteps(); }
+    const rules::History& history() const { return Steps; }
     // The picture of the i-th wire on the board and of the i-th solution wire.
     eng::Sprite* linePicture(size_t i) const { return LinePictures.at(i); }
     eng::Sprite* hintLinePicture(size_t i) const { return HintLinePictures.at(i); }
@@ -92,8 +98,6 @@ class CLightMap : public eng::Layer {
     void Down_Line_Count_SerchLine();
     // A double wire becomes single, a single wire goes; `wire` names the cells.
     void Down_Line_Count(const rules::Wire& wire);
-    // Mode 0 appends, 1 removes the last occurrence, 2 removes every occurrence (by cells).
-    void Undo_Insert_And_Delete(const rules::Wire& wire, int mode);
     // True when a revealed solution wire joins the same two cells: the wire is then protected.
     bool IsPossible_Line_DeleteAndAdd(const rules::Wire& wire) const;
 
@@ -120,10 +124,11 @@ class CLightMap : public eng::Layer {
     eng::Sprite* TileImages[9][9] = {};
     MapInfo MapInfos[9][9];  // the cells' pictures; their Type shows the lit kinds
     rules::BoardState State;
+    rules::BoardState FreshState;                // the stage's board before any move
     rules::Evaluation Verdicts;                  // of State, made after every change
     std::vector<eng::Sprite*> LinePictures;      // one per wire of State, same order
     std::vector<eng::Sprite*> HintLinePictures;  // one per solution wire; shown once revealed
-    std::vector<rules::Wire> UndoList;
+    rules::History Steps;  // the player's steps for undo and redo; hints stay out of it
     int BulbCount = 0;
     eng::Sprite* TouchLineImage = nullptr;
     eng::Sprite* FingerImage = nullptr;
@@ -162,13 +167,23 @@ class CLightMap : public eng::Layer {
     void Make_CellPictures(MapInfo* info);
     void Make_Tutorial_Stage3_Line(const rules::Wire& solution);
     void Make_Tutorial_Stage6();
+    // The board kept from the last visit to this stage, if it fits the stage.
+    void Restore_Kept_Board();
 
     // --- Touch steps (CLightMapTouch.cpp) -----------------------------------------------------
     void Change_Existing_Line(rules::Cell begin, rules::Cell end);
     void Make_New_Line(rules::BoardState next);
     void Run_Common_Ending();
+    // A move of the player from `before` to the board's state on the wire between a and b.
+    void Record_Step(const rules::BoardState& before, rules::Cell a, rules::Cell b);
+    // The HUD's undo and redo tints, and the kept board in the stored settings.
+    void Show_History();
+    void Keep_Board();
+    // After an undo or redo: the board shown anew and tested.
+    void Show_Replay(rules::Replay replay);
     void Hide_DotLines();
     void Clear_Selection();
+    void Show_Refusal(int blocking);
     void Hand_On_Clear();
     void Make_TouchLineSprite_Along(eng::Touch* touch, bool vertical);
     void Show_Preview(eng::Vec2 held);
@@ -192,4 +207,5 @@ class CLightMap : public eng::Layer {
 
     // The stage number this board was built for.
     int Stage = 0;
+    bool Retried = false;  // built by a retry: it starts afresh
 };

@@ -8,6 +8,7 @@
 #include "board/UIMainHud.h"
 #include "board/rules/MapFile.h"
 #include "core/GameManager.h"
+#include "core/KeptBoard.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -47,6 +48,7 @@ void CLightMap::initLightMap(int stage) {
         gm->Change_BackGround_Image(IsReset);
         gm->setStartTime(static_cast<unsigned int>(App::instance().clock().now()));
     }
+    Retried = !IsReset;
     IsReset = true;
 
     Make_FloorTiles();
@@ -64,6 +66,7 @@ void CLightMap::initLightMap(int stage) {
     if (gm) gm->setbIsNowPackageClear(false);
     if (UIMainHud* h = hud()) {
         h->Undo_Controller(false);
+        h->Redo_Controller(false);
         h->StartAction_HintBtn();
     }
 }
@@ -110,9 +113,29 @@ void CLightMap::Read_MapInfo(const char* name) {
         HintLinePictures.push_back(add(picture, look::kLevelHintWire));
         if (isTutorialStage3()) Make_Tutorial_Stage3_Line(wire);
     }
+    FreshState = State;
     Verdicts = rules::evaluate(State);
+    if (!Retried) Restore_Kept_Board();
     const UserSaveData* save = UserSaveData::getInstance();
     if (save->StageIndex == 6 && save->PackageIndex == 1) Make_Tutorial_Stage6();
+}
+
+// Coming back to a stage left unfinished: its wires and revealed hints as they were, shown as
+// after any change. A kept board that does not fit the stage is set aside and play starts afresh.
+void CLightMap::Restore_Kept_Board() {
+    UserSaveData* save = UserSaveData::getInstance();
+    const auto kept = loadKeptBoard(App::instance().settings(), save->PackageIndex);
+    if (!kept || kept->stage != Stage) return;
+    auto restored = restoreOn(FreshState, *kept);
+    if (!restored) {
+        log("kept board of package " + std::to_string(save->PackageIndex) +
+            " does not fit its stage: starting afresh");
+        return;
+    }
+    Show_State(std::move(*restored));
+    save->MoveCount = kept->moves;
+    Check_Line_Connection();
+    Check_Line_Count();
 }
 
 void CLightMap::Read_CellRecord(int x, int y, int kind, int number) {

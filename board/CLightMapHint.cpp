@@ -41,6 +41,7 @@ void CLightMap::Place_Hint_Line(size_t solution) {
     rules::BoardState next = State;
     next.revealed[solution] = true;
     next.wires.push_back(State.solution[solution]);
+    Steps.forgetForHint(State.solution[solution].a, State.solution[solution].b);
     Show_State(std::move(next));
 }
 
@@ -55,7 +56,7 @@ void CLightMap::Finish_Hint_Step(bool refreshFirst) {
     Check_Line_Count();
     Check_map_Clear();
     if (!refreshFirst && h) h->setting_ReFlash_Hint_Count();
-    if (h) h->Undo_Controller(!UndoList.empty());
+    Show_History();
 }
 
 bool CLightMap::Correct_Placed_Line() {
@@ -68,7 +69,7 @@ bool CLightMap::Correct_Placed_Line() {
             rules::BoardState next = State;
             next.wires[j].type = solution.type;
             next.revealed[i] = true;
-            Undo_Insert_And_Delete(placed, 2);
+            Steps.forgetForHint(placed.a, placed.b);
             Show_State(std::move(next));
             Finish_Hint_Step(true);
             return true;
@@ -95,7 +96,7 @@ void CLightMap::Remove_Lines_Crossing(const rules::Wire& solution) {
     rules::BoardState next = State;
     const size_t removed = std::erase_if(next.wires, [&](const rules::Wire& placed) {
         if (!rules::wiresCross(solution, placed)) return false;
-        Undo_Insert_And_Delete(placed, 2);
+        Steps.forgetForHint(placed.a, placed.b);
         return true;
     });
     if (removed == 0) return;
@@ -103,7 +104,7 @@ void CLightMap::Remove_Lines_Crossing(const rules::Wire& solution) {
     Check_Line_Connection();
     Check_Line_Count();
     Check_map_Clear();
-    if (UIMainHud* h = hud()) h->Undo_Controller(!UndoList.empty());
+    Show_History();
 }
 
 // Every removal is a hint step of its own. A board solved by a removal takes no more.
@@ -114,7 +115,7 @@ void CLightMap::Clean_Up_Stray_Lines() {
             ++i;
             continue;
         }
-        Undo_Insert_And_Delete(placed, 2);
+        Steps.forgetForHint(placed.a, placed.b);
         rules::BoardState next = State;
         next.wires.erase(next.wires.begin() + static_cast<long>(i));
         Show_State(std::move(next));
@@ -134,15 +135,37 @@ bool CLightMap::hasIdenticalSolution(const rules::Wire& placed) const {
     });
 }
 
-// --- Undo ------------------------------------------------------------------------------------
+// --- Undo and redo --------------------------------------------------------------------------
 
-// Takes back the newest step; runs no clear test and leaves the move count alone.
+// Takes back the newest step of the player (a retry included); leaves the move count alone,
+// except that taking back a retry brings back the count of the board it threw away.
 void CLightMap::Undo_LineInfo() {
-    if (bClear || UndoList.empty()) return;
-    Down_Line_Count(UndoList.back());
+    if (bClear) return;
+    if (auto replay = Steps.undo(State)) Show_Replay(std::move(*replay));
+}
+
+void CLightMap::Redo_LineInfo() {
+    if (bClear) return;
+    if (auto replay = Steps.redo(State)) Show_Replay(std::move(*replay));
+}
+
+// A board brought back can be a solved one (a hint changed the board since the step), so the
+// clear test runs: a solved board is never left waiting for another move.
+void CLightMap::Show_Replay(rules::Replay replay) {
+    Show_State(std::move(replay.state));
+    if (replay.moves) UserSaveData::getInstance()->MoveCount = *replay.moves;
     Check_Line_Connection();
     Check_Line_Count();
-    if (UIMainHud* h = hud()) h->Undo_Controller(!UndoList.empty());
+    Check_map_Clear();
+    Show_History();
+}
+
+void CLightMap::Take_Retry(rules::History history, const rules::BoardState& before, int moves) {
+    if (!(before == State)) {
+        history.record(rules::RetryStep{before, State, moves});
+        Steps = std::move(history);
+    }
+    Show_History();
 }
 
 // --- Tutorial guides -------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "board/rules/Score.h"
 #include "core/GameManager.h"
 #include "core/GameNumbers.h"
+#include "core/KeptBoard.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -147,6 +148,10 @@ void CLightMap::Hand_On_Clear() {
         End_Actions();
     }
     bClear = true;
+    // A clear starts the stage afresh next time.
+    Settings& settings = App::instance().settings();
+    const auto kept = loadKeptBoard(settings, save->PackageIndex);
+    if (kept && kept->stage == Stage) storeKeptBoard(settings, save->PackageIndex, std::nullopt);
 }
 
 // --- The clear sequence ----------------------------------------------------------------------

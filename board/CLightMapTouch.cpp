@@ -19,6 +19,7 @@ namespace {
 
 // A drag must leave the start cell's centre by more than this before it picks a direction.
 constexpr int kDragThreshold = 30;
+constexpr int kRefusalFlashTag = 5301;
 
 bool occupiedKind(int type) {
     return type >= CELL_POWER && type <= CELL_QUESTION_ON;
@@ -192,8 +193,22 @@ void CLightMap::Check_Click_Map_End_Position(Touch* touch) {
     } else if (laid.refusal == rules::Refusal::AlreadyLaid) {
         Change_Existing_Line(begin, end);
     } else {
-        Clear_Selection();  // refused: nothing counts, nothing is evaluated
+        // Refused: nothing counts, nothing is evaluated; the wire in the way shows itself.
+        if (laid.refusal == rules::Refusal::Crossing) Show_Refusal(laid.blocking);
+        Clear_Selection();
     }
+}
+
+// A short red flash of the blocking wire and a dull buzz, so a refused drag is never silent.
+void CLightMap::Show_Refusal(int blocking) {
+    playSound("Sound/Refuse.wav");
+    if (blocking < 0 || blocking >= static_cast<int>(LinePictures.size())) return;
+    Sprite* wire = LinePictures[static_cast<size_t>(blocking)];
+    wire->stopActionByTag(kRefusalFlashTag);
+    wire->setColor(look::kRefusedWire);
+    auto flash = act::seq(act::delay(0.25f), act::tintTo(0.2f, 255, 255, 255));
+    flash->setTag(kRefusalFlashTag);
+    wire->runAction(std::move(flash));
 }
 
 // A second drag doubles a wire, a third takes it away; a wire under a revealed hint stays, but
@@ -201,19 +216,19 @@ void CLightMap::Check_Click_Map_End_Position(Touch* touch) {
 void CLightMap::Change_Existing_Line(rules::Cell begin, rules::Cell end) {
     const int at = rules::wireBetween(State, begin, end);
     const rules::Wire wire = State.wires[at];
+    const rules::BoardState before = State;
     if (!IsPossible_Line_DeleteAndAdd(wire)) {
         if (wire.type == LINE_SINGLE) {
             Show_State(*rules::doubleWire(State, begin, end).state);
-            Undo_Insert_And_Delete(wire, 0);
         } else if (wire.type == LINE_DOUBLE) {
-            Undo_Insert_And_Delete(wire, 2);
             Show_State(*rules::removeWire(State, begin, end).state);
         }
     }
+    Record_Step(before, begin, end);
     Clear_Selection();
     ++UserSaveData::getInstance()->MoveCount;
     Check_Line_Count();
-    if (UIMainHud* h = hud()) h->Undo_Controller(!UndoList.empty());
+    Show_History();
     Check_Line_Connection();
     if (Check_Light_Connected()) Hand_On_Clear();
     if (UIMainHud* h = hud()) h->setting_MainHud_Count(BulbCount);
@@ -240,9 +255,10 @@ void CLightMap::Make_New_Line(rules::BoardState next) {
                           act::moveTo(0.3f, {std::trunc(b.x + (e.x - b.x) * 0.5f), b.y}));
     }
     picture->runAction(std::move(grow));
+    const rules::BoardState before = State;
     const rules::Wire laid = next.wires.back();
     Show_State(std::move(next), add(picture, look::kLevelWire));
-    Undo_Insert_And_Delete(laid, 0);
+    Record_Step(before, laid.a, laid.b);
     Hide_DotLines();
     ++UserSaveData::getInstance()->MoveCount;
     Run_Common_Ending();
@@ -261,7 +277,7 @@ void CLightMap::Hide_DotLines() {
 // that has just lost its power but keeps its ends shows the full frame.
 void CLightMap::Run_Common_Ending() {
     Clear_Selection();
-    if (UIMainHud* h = hud()) h->Undo_Controller(!UndoList.empty());
+    Show_History();
     Check_Line_Connection();
     if (Check_Light_Connected()) Hand_On_Clear();
     if (UIMainHud* h = hud()) h->setting_MainHud_Count(BulbCount);
@@ -311,20 +327,13 @@ void CLightMap::Down_Line_Count(const rules::Wire& wire) {
     if (type != LINE_DOUBLE && type != LINE_SINGLE) return;
     rules::Move stepped = rules::stepDown(State, wire.a, wire.b);
     if (!stepped) return;
-    Undo_Insert_And_Delete(wire, type == LINE_DOUBLE ? 1 : 2);
+    const rules::BoardState before = State;
     Show_State(std::move(*stepped.state));
+    Record_Step(before, wire.a, wire.b);
 }
 
-void CLightMap::Undo_Insert_And_Delete(const rules::Wire& wire, int mode) {
-    auto same = [&](const rules::Wire& entry) { return rules::sameCells(entry, wire); };
-    if (mode == 0) {
-        UndoList.push_back(wire);
-    } else if (mode == 1) {
-        auto last = std::find_if(UndoList.rbegin(), UndoList.rend(), same);
-        if (last != UndoList.rend()) UndoList.erase(std::next(last).base());
-    } else if (mode == 2) {
-        std::erase_if(UndoList, same);
-    }
+void CLightMap::Record_Step(const rules::BoardState& before, rules::Cell a, rules::Cell b) {
+    Steps.recordWire(before, State, a, b);
 }
 
 bool CLightMap::IsPossible_Line_DeleteAndAdd(const rules::Wire& wire) const {

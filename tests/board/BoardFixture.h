@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/CLightMap.h"
+#include "core/KeptBoard.h"
 #include "core/UserSaveData.h"
 #include "engine/App.h"
 #include "engine/Node.h"
@@ -45,6 +46,8 @@ class BoardTest : public ::testing::Test {
         save->PackageIndex = package;
         save->StageIndex = stage;
         save->MoveCount = 0;
+        // Every load is a first start of the stage: nothing kept from an earlier load.
+        eng::App::instance().settings().remove(keptBoardKey(package));
         auto made = std::make_shared<CLightMap>();
         made->initLightMap(stage);
         board = scene->add(made);

@@ -49,7 +49,7 @@ TEST_F(TouchWires, ThreeDragsGiveSingleDoubleNothing) {
     EXPECT_EQ(board->getUndoList().size(), 2u);
     dragCells(4, 4, 7, 4);
     EXPECT_EQ(wires(), 0);
-    EXPECT_TRUE(board->getUndoList().empty());
+    EXPECT_EQ(board->getUndoList().size(), 3u);  // the removal can be taken back too
     EXPECT_EQ(moves(), 3);
 }
 
@@ -85,10 +85,10 @@ TEST_F(TouchWires, PressingAnEmptyCellStepsTheWireOverItDown) {
     ASSERT_EQ(wireType(2, 2, 6, 2), LINE_DOUBLE);
     tapCell(4, 2);
     EXPECT_EQ(wireType(2, 2, 6, 2), LINE_SINGLE);
-    EXPECT_EQ(board->getUndoList().size(), 1u);
+    EXPECT_EQ(board->getUndoList().size(), 3u);  // stepping down is a step undo takes back
     tapCell(3, 2);
     EXPECT_EQ(wires(), 0);
-    EXPECT_TRUE(board->getUndoList().empty());
+    EXPECT_EQ(board->getUndoList().size(), 4u);
     EXPECT_EQ(moves(), 2);  // stepping down is no move
     tapCell(4, 2);          // nothing left to step down
     EXPECT_EQ(wires(), 0);
