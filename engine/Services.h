@@ -5,6 +5,7 @@
 // defaults record calls (what the headless backend and the tests use).
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -43,6 +44,9 @@ class Settings {
     void remove(const std::string& key);
     // Returns false (and logs) when the file could not be written; the old file stays.
     bool flush();
+    // Called after every flush that reached the file; a browser build copies the data folder
+    // to lasting storage from here, since its files otherwise live only in the page's memory.
+    void setFlushListener(std::function<void()> listener) { flushed_ = std::move(listener); }
     const std::map<std::string, Value>& values() const { return values_; }
     const std::string& path() const { return path_; }
     // Set when open() found a file it could not read (where it was moved).
@@ -55,6 +59,7 @@ class Settings {
     std::map<std::string, Value> values_;
     // An unreadable file that could not be moved aside must not be replaced by a flush.
     bool writeBlocked_ = false;
+    std::function<void()> flushed_;
 };
 
 // --- Asset reader ------------------------------------------------------------------------------

@@ -315,6 +315,7 @@ bool Settings::flush() {
         return false;
     }
     syncDirectoryOf(path_);
+    if (flushed_) flushed_();
     return true;
 }
 
