@@ -111,17 +111,21 @@ bool Session::boot(std::string& error) {
 
 void Session::frame() {
     eng::App& app = eng::App::instance();
+    // The wait comes before a frame, not after it: the first frame is shown as soon as the game
+    // is up, and the last one is not followed by a pause before the run ends. The backend keeps
+    // a still frame on screen without drawing it again, so the wait is all a still screen costs.
+    if (backend_->realTime()) {
+        double now = steadySeconds();
+        if (nextFrameAt_ > now)
+            std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
+        else if (now - nextFrameAt_ > 0.25)
+            nextFrameAt_ = now;  // far behind (a stall): do not race to catch up
+        nextFrameAt_ += AppDelegate::kAnimationInterval;
+    }
     backend_->pollEvents(app);
     app.step(AppDelegate::kAnimationInterval);
     backend_->draw(app.drawList());
     ++frames_;
-    if (!backend_->realTime()) return;
-    nextFrameAt_ += AppDelegate::kAnimationInterval;
-    double now = steadySeconds();
-    if (nextFrameAt_ > now)
-        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
-    else if (now - nextFrameAt_ > 0.25)
-        nextFrameAt_ = now;  // far behind (a stall): do not race to catch up
 }
 
 bool Session::quitRequested() const {

@@ -70,6 +70,7 @@ void App::runScene(Ptr<Scene> scene) {
     if (scene) scene->setContentSize(design_);
     // The old list points into the old scene.
     drawList_.clear();
+    drawList_.markChanged();
     scene_ = std::move(scene);
 }
 
@@ -101,6 +102,8 @@ void App::setTextMetrics(std::unique_ptr<TextMetrics> m) {
 void App::reset() {
     Ptr<Scene> old = std::move(scene_);  // destroyed last, once the App is consistent again
     drawList_.clear();
+    drawList_.markChanged();
+    previousCommands_.clear();
     drawList_.currentClip.reset();
     drawList_.currentGlobalZ = 0;
     frames_ = 0;

@@ -139,6 +139,7 @@ class App {
     // Scratch kept from frame to frame, so that a frame allocates nothing.
     std::vector<Ptr<Node>> updateNodes_, actionNodes_;
     std::vector<DrawCommand> levelScratch_;
+    std::vector<DrawCommand> previousCommands_;  // the frame before, to tell a still one
     std::vector<float> levels_;
     bool manyLevels_ = false;
     struct ListenerNode {

@@ -38,6 +38,11 @@ struct DrawCommand {
     uint8_t opacity = 255;     // displayed opacity (cascaded)
     std::optional<Rect> clip;  // world rectangle that clips this command (scroll views)
     float globalZ = 0;
+    // What the command reads through its node (a label's text and style, a sprite's image,
+    // moving particles), as a revision: with the node's id and the fields above, equal values
+    // draw the same pixels. The App compares them between frames without touching old nodes.
+    uint64_t nodeId = 0;
+    uint64_t content = 0;
 };
 
 class DrawList {
@@ -52,9 +57,14 @@ class DrawList {
     // Clip rectangle applied to commands pushed from now on (scroll views set and restore it).
     std::optional<Rect> currentClip;
     float currentGlobalZ = 0;
+    // Grows whenever a frame's list draws something else than the frame before; a backend that
+    // already shows this revision has nothing new to present.
+    uint64_t revision() const { return revision_; }
+    void markChanged() { ++revision_; }
 
   private:
     std::vector<DrawCommand> commands_;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace eng

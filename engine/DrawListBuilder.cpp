@@ -15,9 +15,37 @@ Rect intersect(const Rect& a, const Rect& b) {
     float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
+
+bool sameRect(const Rect& a, const Rect& b) {
+    return a.origin.x == b.origin.x && a.origin.y == b.origin.y && a.size.width == b.size.width &&
+           a.size.height == b.size.height;
+}
+
+// Old commands may name nodes that are gone: only plain values are compared, never pointers
+// followed (the texture name is covered by the node's content revision).
+bool sameCommand(const DrawCommand& a, const DrawCommand& b) {
+    const Affine &s = a.transform, &t = b.transform;
+    return a.kind == b.kind && a.nodeId == b.nodeId && a.content == b.content && s.a == t.a &&
+           s.b == t.b && s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty &&
+           a.size.width == b.size.width && a.size.height == b.size.height &&
+           sameRect(a.texRect, b.texRect) && a.flipX == b.flipX && a.flipY == b.flipY &&
+           a.additive == b.additive && a.texRotated == b.texRotated && a.color.r == b.color.r &&
+           a.color.g == b.color.g && a.color.b == b.color.b && a.opacity == b.opacity &&
+           a.clip.has_value() == b.clip.has_value() && (!a.clip || sameRect(*a.clip, *b.clip)) &&
+           a.globalZ == b.globalZ;
+}
+
+bool sameDrawing(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!sameCommand(a[i], b[i])) return false;
+    return true;
+}
 }  // namespace
 
 void App::buildDrawList() {
+    // The last frame's commands are kept (swapped, not copied) to tell whether this one differs.
+    previousCommands_.swap(drawList_.mutableCommands());
     drawList_.clear();
     drawList_.currentClip.reset();
     drawList_.currentGlobalZ = 0;
@@ -27,6 +55,7 @@ void App::buildDrawList() {
     drawList_.currentClip.reset();
     drawList_.currentGlobalZ = 0;
     if (manyLevels_) sortByLevel();
+    if (!sameDrawing(previousCommands_, drawList_.commands())) drawList_.markChanged();
 }
 
 void App::drawNode(Node* n, const Affine& parentWorld, unsigned parentOpacity, Color3B parentColor,
@@ -76,6 +105,7 @@ void App::drawNode(Node* n, const Affine& parentWorld, unsigned parentOpacity, C
         else
             c.clip.reset();
         if (!c.node) c.node = n;
+        c.nodeId = c.node->id();
     }
     if (level != 0 && commands.size() > first) manyLevels_ = true;
 

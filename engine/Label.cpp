@@ -97,6 +97,7 @@ void Label::draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B c
     DrawCommand& c = list.add();
     c.kind = DrawKind::Label;
     c.node = this;
+    c.content = revision_;
     c.transform = world;
     c.size = getContentSize();
     c.color = color;

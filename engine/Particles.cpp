@@ -269,6 +269,8 @@ void ParticleSystem::draw(DrawList& list, const Affine& world, uint8_t opacity, 
     DrawCommand cmd;
     cmd.kind = DrawKind::Particles;
     cmd.node = this;
+    // Live particles move every frame.
+    cmd.content = ++drawSerial_;
     cmd.transform = world;
     cmd.size = getContentSize();
     cmd.texture = config_.texture;

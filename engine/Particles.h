@@ -12,8 +12,8 @@
 namespace eng {
 
 struct Particle {
-    Vec2 pos;          // in the system's own space (relative) or world space (free)
-    Vec2 dir;          // velocity, units per second
+    Vec2 pos;  // in the system's own space (relative) or world space (free)
+    Vec2 dir;  // velocity, units per second
     float radialAccel = 0, tangentialAccel = 0;
     float size = 0, deltaSize = 0;
     float rotation = 0, deltaRotation = 0;
@@ -24,7 +24,7 @@ struct Particle {
 struct EmitterConfig {
     std::string texture;  // asset name
     int maxParticles = 100;
-    float duration = -1;  // -1: emits for ever
+    float duration = -1;     // -1: emits for ever
     float emissionRate = 0;  // 0: maxParticles / life
     float angle = 90, angleVar = 0;
     float speed = 0, speedVar = 0;
@@ -41,7 +41,7 @@ struct EmitterConfig {
 };
 
 class ParticleSystem : public Node {
-public:
+  public:
     ParticleSystem();
     // From a property-list description; a missing or malformed file gives a system that emits
     // nothing (and a log line).
@@ -70,7 +70,7 @@ public:
     void update(float dt) override;
     void draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B color) override;
 
-private:
+  private:
     void emit();
     EmitterConfig config_;
     std::vector<Particle> particles_;
@@ -78,6 +78,7 @@ private:
     float elapsed_ = 0;
     bool active_ = true;
     bool autoRemove_ = false;
+    uint64_t drawSerial_ = 0;
 };
 
 }  // namespace eng

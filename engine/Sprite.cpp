@@ -60,6 +60,7 @@ Ptr<Sprite> Sprite::create(const std::string& file) {
 Ptr<Sprite> Sprite::create(const std::string& file, Rect rect) {
     auto s = std::make_shared<Sprite>();
     s->texture_ = file;
+    ++s->textureRevision_;
     s->setTextureRect(rect);
     return s;
 }
@@ -97,6 +98,7 @@ void Sprite::setTextureRect(Rect rect) {
 void Sprite::setSpriteFrame(const SpriteFrame& frame) {
     // Frame animations land here often: a picture of the image already shown needs no look-up.
     bool sameImage = hasPicture() && frame.texture == texture_;
+    if (frame.texture != texture_) ++textureRevision_;
     texture_ = frame.texture;
     bool usable = !texture_.empty() && frame.rect.size.width > 0 && frame.rect.size.height > 0 &&
                   (sameImage || imageSize(texture_).width > 0);
@@ -126,6 +128,7 @@ void Sprite::draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B 
     DrawCommand& c = list.add();
     c.kind = DrawKind::Sprite;
     c.node = this;
+    c.content = textureRevision_;
     c.transform = world;
     c.size = rect_.size;
     c.texture = texture_;

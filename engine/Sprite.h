@@ -52,6 +52,7 @@ class Sprite : public Node {
 
   private:
     std::string texture_;
+    uint64_t textureRevision_ = 0;  // grows with every change of texture_
     Rect rect_;
     bool rotated_ = false;
     Vec2 offset_;        // trim offset of a sheet frame, pixels, y up

@@ -133,6 +133,8 @@ void SdlBackend::releaseServices() {
 
 void SdlBackend::stop() {
     releaseServices();
+    // A frame drawn is a frame shown, also the last one of an offscreen run.
+    if (renderer_) presentPending();
     labels_.reset();
     textures_.reset();
     batch_.reset();
@@ -140,6 +142,7 @@ void SdlBackend::stop() {
     frame_ = nullptr;
     frameW_ = frameH_ = 0;
     presentPending_ = haveFrame_ = false;
+    skippedFrames_ = 0;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -209,9 +212,17 @@ void SdlBackend::presentPending() {
 
 void SdlBackend::draw(const DrawList& list) {
     if (!renderer_ || !app_) return;
+    updatePlacement();
+    // A still frame: the window already shows it (a battery's worth on a phone).
+    if (haveFrame_ && !redrawWanted_ && list.revision() != 0 && list.revision() == drawnRevision_ &&
+        boxW_ == frameW_ && boxH_ == frameH_) {
+        ++skippedFrames_;
+        return;
+    }
+    redrawWanted_ = false;
+    drawnRevision_ = list.revision();
     ++frameNumber_;
     presentPending();
-    updatePlacement();
     haveFrame_ = false;
     if (boxW_ <= 0 || boxH_ <= 0) return;
     useFrameTexture_ = !drawsStraightIn();

@@ -9,7 +9,9 @@
 //  - pollEvents: left mouse button or the first finger = the touch, Escape / Backspace = the back
 //    key, closing the window = quit, minimising = pause, restoring = resume; window resizes keep
 //    the emulated screen letterboxed without distortion;
-//  - draw: sprites, labels, particles and rectangles of the draw list, in order; small
+//  - draw: nothing at all when the list's revision is the one already shown (a still frame) and
+//    the window needs no repaint; otherwise sprites, labels, particles and rectangles of the
+//    draw list, in order; small
 //    pictures share atlas pages, and so do labels, so runs of them batch into one draw call
 //    each. A shown window gets a frame texture that is then copied into it, because a presented
 //    back buffer cannot be read again for screenshots. Offscreen runs, which nobody watches,
@@ -65,6 +67,10 @@ class SdlBackend : public Backend {
     Color4B readPixel(int x, int y);
     // Draw calls the last frame took (pictures that share a texture and blending batch).
     size_t lastDrawCalls() const { return lastDrawCalls_; }
+    // Frames left undrawn because the list drew what the window already shows.
+    uint64_t skippedFrames() const { return skippedFrames_; }
+    // The next draw draws and presents even a still frame.
+    void redrawNext() { redrawWanted_ = true; }
     // A window position (SDL's window coordinates) in world design units, through the letterbox.
     Vec2 windowToWorld(Vec2 windowPos) const;
     // Borrowed; null before start and after stop.
@@ -102,6 +108,9 @@ class SdlBackend : public Backend {
     std::unique_ptr<sdl::GeometryBatch> batch_;
     uint64_t frameNumber_ = 0;
     size_t lastDrawCalls_ = 0;
+    uint64_t drawnRevision_ = 0;  // the draw list revision the window shows
+    uint64_t skippedFrames_ = 0;
+    bool redrawWanted_ = false;
 
     // Borrowed: the services this backend installed, while the App still holds them.
     SdlAudio* audio_ = nullptr;

@@ -124,6 +124,8 @@ void SdlBackend::handleEvent(App& app, const SDL_Event& e) {
 }
 
 void SdlBackend::handleWindowEvent(App& app, const SDL_Event& e) {
+    // Shown again, uncovered, resized: the window's pixels may be gone, even of a still frame.
+    redrawWanted_ = true;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
