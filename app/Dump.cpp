@@ -1,8 +1,7 @@
 // The state dump. Sections: numbers and small helpers, the board, the game, the whole document.
 #include "app/Dump.h"
 
-#include <cmath>
-#include <cstdio>
+#include <variant>
 
 #include "board/CLightMap.h"
 #include "core/GameManager.h"
@@ -15,46 +14,13 @@
 
 namespace {
 
-std::string number(double v) {
-    if (!std::isfinite(v)) return "null";
-    char buf[64];
-    if (v == std::floor(v) && std::fabs(v) < 1e15)
-        std::snprintf(buf, sizeof buf, "%.0f", v);
-    else
-        std::snprintf(buf, sizeof buf, "%.4f", v);
-    return buf;
-}
-std::string boolean(bool b) {
-    return b ? "true" : "false";
+Json strings(const std::vector<std::string>& items) {
+    return Json(items);
 }
 
-template <class T, class F>
-std::string list(const std::vector<T>& items, F each) {
-    std::string out = "[";
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i) out += ", ";
-        out += each(items[i]);
-    }
-    return out + "]";
+Json point(float x, float y) {
+    return Json::array({x, y});
 }
-
-std::string strings(const std::vector<std::string>& items) {
-    return list(items, [](const std::string& s) { return jsonString(s); });
-}
-
-// A growing JSON object: field(name, value) with the value already in JSON.
-class Object {
-  public:
-    Object& field(const std::string& name, const std::string& json) {
-        text_ += text_.size() > 1 ? ", " : "";
-        text_ += jsonString(name) + ": " + json;
-        return *this;
-    }
-    std::string str() const { return text_ + "}"; }
-
-  private:
-    std::string text_ = "{";
-};
 
 // --- The board -------------------------------------------------------------------------------
 
@@ -68,96 +34,78 @@ bool cellOf(const CLightMap& board, const MapInfo* info, int& x, int& y) {
     return true;
 }
 
-std::string boardJson(const CLightMap* board) {
-    if (!board) return "null";
-    std::vector<std::string> cells, wires;
+Json boardJson(const CLightMap* board) {
+    if (!board) return nullptr;
+    Json cells = Json::array(), wires = Json::array();
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y) {
             const MapInfo& c = board->cell(x, y);
             if (c.Type == CELL_EMPTY) continue;
-            std::string label = c.NumberLabel ? c.NumberLabel->getString() : "";
-            cells.push_back(Object()
-                                .field("x", number(x))
-                                .field("y", number(y))
-                                .field("type", number(c.Type))
-                                .field("number", number(c.Number))
-                                .field("label", jsonString(label))
-                                .str());
+            cells.push_back({{"x", x},
+                             {"y", y},
+                             {"type", static_cast<int>(c.Type)},
+                             {"number", static_cast<int>(c.Number)},
+                             {"label", c.NumberLabel ? c.NumberLabel->getString() : ""}});
         }
     for (const LineInfo* w : board->getLineList()) {
         int x1, y1, x2, y2;
         if (!w || !cellOf(*board, w->BeginInfo, x1, y1) || !cellOf(*board, w->EndInfo, x2, y2))
             continue;
-        wires.push_back(Object()
-                            .field("from", "[" + number(x1) + ", " + number(y1) + "]")
-                            .field("to", "[" + number(x2) + ", " + number(y2) + "]")
-                            .field("type", number(w->Type))
-                            .str());
+        wires.push_back({{"from", Json::array({x1, y1})},
+                         {"to", Json::array({x2, y2})},
+                         {"type", static_cast<int>(w->Type)}});
     }
-    auto raw = [](const std::string& s) { return s; };
-    return Object()
-        .field("clear", boolean(board->getbClear()))
-        .field("bulb_count", number(board->getBulbCount()))
-        .field("cells", list(cells, raw))
-        .field("wires", list(wires, raw))
-        .field("hints_revealed", number(board->revealedHintCount()))
-        .field("hint_mode", boolean(board->getModeHint()))
-        .str();
+    return {{"clear", board->getbClear()},
+            {"bulb_count", board->getBulbCount()},
+            {"cells", std::move(cells)},
+            {"wires", std::move(wires)},
+            {"hints_revealed", board->revealedHintCount()},
+            {"hint_mode", board->getModeHint()}};
 }
 
 // --- The game --------------------------------------------------------------------------------
 
-std::string recordsJson(const GameManager* gm) {
-    Object o;
+Json recordsJson(const GameManager* gm) {
+    Json records = Json::object();
     for (int p = 1; p <= kPackageCount; ++p) {
-        std::vector<int> stars;
+        Json stars = Json::array();
         for (int s = 1; s <= kStagesPerPackage; ++s)
             stars.push_back(gm ? gm->getStarCount_MapIndex(p, s) : 0);
-        o.field(std::to_string(p), list(stars, [](int n) { return number(n); }));
+        records[std::to_string(p)] = std::move(stars);
     }
-    return o.str();
+    return records;
 }
 
-std::string settingsJson() {
-    Object o;
-    for (const auto& [key, value] : eng::App::instance().settings().values()) {
-        if (const bool* b = std::get_if<bool>(&value))
-            o.field(key, boolean(*b));
-        else if (const int* n = std::get_if<int>(&value))
-            o.field(key, number(*n));
-        else
-            o.field(key, jsonString(std::get<std::string>(value)));
+Json settingsJson() {
+    Json settings = Json::object();
+    for (const auto& [key, value] : eng::App::instance().settings().values())
+        std::visit([&settings, &key = key](const auto& v) { settings[key] = v; }, value);
+    return settings;
+}
+
+Json callsJson(const std::vector<CallRecord>& calls, bool plugin) {
+    Json list = Json::array();
+    for (const CallRecord& c : calls) {
+        Json call =
+            plugin ? Json{{"plugin", c.target}, {"call", c.call}} : Json{{"method", c.call}};
+        call["args"] = jsonArgs(c.args);
+        list.push_back(std::move(call));
     }
-    return o.str();
+    return list;
 }
 
-std::string callsJson(const std::vector<CallRecord>& calls, bool plugin) {
-    return list(calls, [plugin](const CallRecord& c) {
-        Object o;
-        if (plugin)
-            o.field("plugin", jsonString(c.target)).field("call", jsonString(c.call));
-        else
-            o.field("method", jsonString(c.call));
-        return o.field("args", jsonArgs(c.args)).str();
-    });
+Json soundsJson() {
+    Json list = Json::array();
+    for (const eng::SoundPlay& s : eng::App::instance().audio().played())
+        list.push_back({{"file", s.file}, {"frame", s.frame}});
+    return list;
 }
 
-std::string soundsJson() {
-    return list(eng::App::instance().audio().played(), [](const eng::SoundPlay& s) {
-        return Object()
-            .field("file", jsonString(s.file))
-            .field("frame", number(double(s.frame)))
-            .str();
-    });
-}
-
-std::string messageBoxesJson() {
-    return list(eng::App::instance().messageBox().shown(), [](const eng::MessageBoxCall& m) {
-        return Object()
-            .field("message", jsonString(m.message))
-            .field("title", jsonString(m.title))
-            .str();
-    });
+Json messageBoxesJson() {
+    Json list = Json::array();
+    for (const eng::MessageBoxCall& m : eng::App::instance().messageBox().shown())
+        list.push_back({{"message", m.message}, {"title", m.title}});
+    return list;
 }
 
 }  // namespace
@@ -167,63 +115,55 @@ std::string messageBoxesJson() {
 namespace {
 
 // The fields that tools and tests outside the code read, in their documented order.
-Object& stableFields(Object& doc, const DumpSources& sources) {
+Json stableFields(const DumpSources& sources) {
     GameManager* gm = GameManager::_sm_SharedGameManager;
     UIManager* ui = UIManager::_sm_SharedUIManager;
     UserSaveData* save = UserSaveData::getInstance();
-    return doc
-        .field("windows_visible",
-               strings(ui ? ui->visibleWindowNames() : std::vector<std::string>{}))
-        .field("input_ready", boolean(ui && ui->getInputReady()))
-        .field("package", number(save->PackageIndex))
-        .field("stage", number(save->StageIndex))
-        .field("now_level", number(gm ? gm->getNowLevel() : 0))
-        .field("coins", number(save->Coins))
-        .field("move_count", number(save->MoveCount))
-        .field("board", boardJson(gm ? gm->getLightMap() : nullptr))
-        .field("records", recordsJson(gm))
-        .field("settings", settingsJson())
-        .field("host_calls", callsJson(sources.hostCalls, false))
-        .field("plugin_calls", callsJson(sources.pluginCalls, true));
+    return {
+        {"windows_visible", strings(ui ? ui->visibleWindowNames() : std::vector<std::string>{})},
+        {"input_ready", ui && ui->getInputReady()},
+        {"package", save->PackageIndex},
+        {"stage", save->StageIndex},
+        {"now_level", gm ? gm->getNowLevel() : 0},
+        {"coins", save->Coins},
+        {"move_count", save->MoveCount},
+        {"board", boardJson(gm ? gm->getLightMap() : nullptr)},
+        {"records", recordsJson(gm)},
+        {"settings", settingsJson()},
+        {"host_calls", callsJson(sources.hostCalls, false)},
+        {"plugin_calls", callsJson(sources.pluginCalls, true)}};
 }
 
 }  // namespace
 
 std::string stableState(const DumpSources& sources) {
-    Object doc;
-    return stableFields(doc, sources).str() + "\n";
+    return jsonLine(stableFields(sources)) + "\n";
 }
 
 std::string dumpState(const DumpSources& sources) {
     eng::App& app = eng::App::instance();
     GameManager* gm = GameManager::_sm_SharedGameManager;
     UIManager* ui = UIManager::_sm_SharedUIManager;
-    Object doc;
-    stableFields(doc, sources);
+    Json doc = stableFields(sources);
 
     // Beyond the stable fields: what helps to see why a script went where it went.
     UIAskBox* ask = ui ? ui->getUIAskBoxWnd() : nullptr;
     UIFirstPage* title = ui ? ui->getUIFirstPageWnd() : nullptr;
-    doc.field("frame", number(double(app.frameCount())))
-        .field("time", number(app.time()))
-        .field("visible_origin",
-               "[" + number(app.visibleOrigin().x) + ", " + number(app.visibleOrigin().y) + "]")
-        .field("visible_size", "[" + number(app.visibleSize().width) + ", " +
-                                   number(app.visibleSize().height) + "]")
-        .field("layer", gm ? Object()
-                                 .field("scale", number(gm->getScale()))
-                                 .field("x", number(gm->getPositionX()))
-                                 .field("y", number(gm->getPositionY()))
-                                 .str()
-                           : "null")
-        .field("background_index", number(gm ? gm->getBackGroundIndex() : 0))
-        .field("sound_off", boolean(gm && gm->getSoundOff()))
-        .field("package_clear", boolean(gm && gm->getbIsNowPackageClear()))
-        .field("title_starting", boolean(title && title->isStarting()))
-        .field("ask_box_type", ask && ask->isVisible() ? number(ask->getPopupType()) : "null")
-        .field("sounds", soundsJson())
-        .field("message_boxes", messageBoxesJson())
-        .field("opened_links", strings(sources.openedLinks))
-        .field("achievements", strings(sources.achievements));
-    return doc.str() + "\n";
+    doc["frame"] = app.frameCount();
+    doc["time"] = app.time();
+    doc["visible_origin"] = point(app.visibleOrigin().x, app.visibleOrigin().y);
+    doc["visible_size"] = point(app.visibleSize().width, app.visibleSize().height);
+    doc["layer"] =
+        gm ? Json{{"scale", gm->getScale()}, {"x", gm->getPositionX()}, {"y", gm->getPositionY()}}
+           : Json(nullptr);
+    doc["background_index"] = gm ? gm->getBackGroundIndex() : 0;
+    doc["sound_off"] = gm && gm->getSoundOff();
+    doc["package_clear"] = gm && gm->getbIsNowPackageClear();
+    doc["title_starting"] = title && title->isStarting();
+    doc["ask_box_type"] = ask && ask->isVisible() ? Json(ask->getPopupType()) : Json(nullptr);
+    doc["sounds"] = soundsJson();
+    doc["message_boxes"] = messageBoxesJson();
+    doc["opened_links"] = strings(sources.openedLinks);
+    doc["achievements"] = strings(sources.achievements);
+    return jsonLine(doc) + "\n";
 }

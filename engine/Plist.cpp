@@ -1,12 +1,18 @@
-// A strict reader of XML property lists: just the XML that property lists use (declaration,
-// doctype, comments, CDATA, the five named entities and numeric ones, attributes that are read
-// and ignored) and the plist elements. Sections: cursor and errors, XML pieces, values, helpers.
+// Property lists on pugixml. pugixml reads the XML; the walk over its tree keeps our rules on top:
+// one <plist> root holding one value, only the plist elements, each key once, strict numbers,
+// only the five named entities and valid numeric ones, at most 64 levels of nesting, nothing but
+// comments and whitespace around the root. pugixml runs in its lenient fragment mode, without
+// entity decoding, so that nothing it would skip or accept quietly goes unseen here. An error
+// names the line of the first fault in the file, whether pugixml or the walk finds it.
+// Sections: the source and its errors, text, values, the document, helpers.
 #include "engine/Plist.h"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
-#include <cctype>
 #include <charconv>
-#include <cstring>
+#include <cstdint>
+#include <vector>
 
 namespace eng {
 
@@ -15,178 +21,64 @@ namespace {
 // Hostile files must not run the stack out.
 constexpr int kMaxDepth = 64;
 
-class Reader {
-  public:
-    explicit Reader(std::string_view s) : s_(s) {}
+// Everything pugixml can report becomes a node, so the walk sees it. Entities and line ends are
+// left as written: entities are decoded here, strictly, and text keeps its "\r\n".
+constexpr unsigned kParseFlags = pugi::parse_cdata | pugi::parse_comments | pugi::parse_pi |
+                                 pugi::parse_declaration | pugi::parse_doctype |
+                                 pugi::parse_ws_pcdata | pugi::parse_fragment;
 
-    std::optional<PlistValue> document();
-    const std::string& error() const { return error_; }
+// --- The source and its errors ---------------------------------------------------------------
 
-  private:
-    // --- Cursor and errors --------------------------------------------------------------------
-    bool atEnd() const { return i_ >= s_.size(); }
-    bool startsWith(std::string_view t) const { return s_.substr(i_, t.size()) == t; }
-    int lineAt(size_t pos) const {
-        int line = 1;
-        for (size_t k = 0; k < pos && k < s_.size(); ++k)
-            if (s_[k] == '\n') ++line;
-        return line;
-    }
-    std::string found() const {
-        if (atEnd()) return "the end of the file";
-        std::string t(s_.substr(i_, 20));
+struct Fault {
+    size_t at;
+    std::string expected;
+    // Something missing at the end of an element's content, where pugixml gives no position;
+    // `at` is then the element's start. After an XML error the element may just be cut short.
+    bool missing = false;
+};
+
+std::string describe(std::string_view s, const Fault& fault) {
+    const size_t at = std::min(fault.at, s.size());
+    const int line = 1 + static_cast<int>(std::count(s.begin(), s.begin() + at, '\n'));
+    std::string found = "the end of the file";
+    if (at < s.size()) {
+        std::string t(s.substr(at, 20));
         t = t.substr(0, t.find('\n'));
         // Binary junk stays out of log lines.
         for (char& c : t)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-        return "\"" + t + "\"";
+        found = "\"" + t + "\"";
     }
-    // Keeps the first error: it is the one that says what went wrong.
-    bool fail(const std::string& expected) {
-        if (error_.empty())
-            error_ = "line " + std::to_string(lineAt(i_)) + ": expected " + expected + ", found " +
-                     found();
-        return false;
-    }
-    void skipSpace() {
-        while (!atEnd() && std::strchr(" \t\r\n", s_[i_])) ++i_;
-    }
+    return "line " + std::to_string(line) + ": expected " + fault.expected + ", found " + found;
+}
 
-    // --- XML pieces ---------------------------------------------------------------------------
-    bool skipUntil(std::string_view end, const char* what) {
-        size_t k = s_.find(end, i_);
-        if (k == std::string_view::npos) {
-            i_ = s_.size();
-            return fail(what);
-        }
-        i_ = k + end.size();
-        return true;
-    }
-    bool skipComment() {
-        i_ += 4;
-        return skipUntil("-->", "the end of a comment \"-->\"");
-    }
-    bool skipDoctype() {
-        int brackets = 0;
-        for (; !atEnd(); ++i_) {
-            char c = s_[i_];
-            if (c == '[') ++brackets;
-            if (c == ']') --brackets;
-            if (c == '>' && brackets <= 0) {
-                ++i_;
-                return true;
-            }
-        }
-        return fail("the end of the DOCTYPE \">\"");
-    }
-    // Whitespace, comments and (before the root only) the declaration and the doctype.
-    bool skipMisc(bool prolog) {
-        while (true) {
-            skipSpace();
-            if (startsWith("<!--")) {
-                if (!skipComment()) return false;
-            } else if (prolog && startsWith("<?")) {
-                if (!skipUntil("?>", "the end of the declaration \"?>\"")) return false;
-            } else if (prolog && startsWith("<!DOCTYPE")) {
-                if (!skipDoctype()) return false;
-            } else {
-                return true;
-            }
-        }
-    }
-    static bool isNameChar(char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' ||
-               c == ':';
-    }
-    std::string_view name() {
-        size_t start = i_;
-        while (!atEnd() && isNameChar(s_[i_])) ++i_;
-        return s_.substr(start, i_ - start);
-    }
-    // After "<name": attributes, then ">" or "/>". Sets selfClosing.
-    bool tagRest(bool& selfClosing) {
-        while (true) {
-            skipSpace();
-            if (startsWith("/>")) {
-                i_ += 2;
-                selfClosing = true;
-                return true;
-            }
-            if (startsWith(">")) {
-                ++i_;
-                selfClosing = false;
-                return true;
-            }
-            if (name().empty()) return fail("an attribute, \">\" or \"/>\"");
-            skipSpace();
-            if (!startsWith("=")) return fail("\"=\" after an attribute name");
-            ++i_;
-            skipSpace();
-            if (atEnd() || (s_[i_] != '"' && s_[i_] != '\'')) return fail("a quoted value");
-            char q = s_[i_++];
-            size_t end = s_.find(q, i_);
-            if (end == std::string_view::npos) {
-                i_ = s_.size();
-                return fail("the closing quote of an attribute");
-            }
-            i_ = end + 1;
-        }
-    }
-    // "<name ...>" or "<name .../>"; the name is returned, empty on error.
-    bool openTag(std::string_view& tag, bool& selfClosing) {
-        if (!startsWith("<") || startsWith("</")) return fail("an element");
-        ++i_;
-        tag = name();
-        if (tag.empty()) return fail("an element name");
-        return tagRest(selfClosing);
-    }
-    bool closeTag(std::string_view tag) {
-        const std::string want = "</" + std::string(tag);
-        if (!startsWith(want) || (i_ + want.size() < s_.size() && isNameChar(s_[i_ + want.size()])))
-            return fail("\"" + want + ">\"");
-        i_ += want.size();
-        skipSpace();
-        if (!startsWith(">")) return fail("\">\" closing " + want);
-        ++i_;
-        return true;
-    }
-    bool entity(std::string& out);
-    // Character data up to the next tag, with entities, CDATA and comments handled.
-    bool text(std::string& out) {
-        out.clear();
-        while (true) {
-            if (atEnd()) return fail("a closing tag");
-            if (startsWith("<![CDATA[")) {
-                size_t start = i_ + 9;
-                size_t end = s_.find("]]>", start);
-                if (end == std::string_view::npos) {
-                    i_ = s_.size();
-                    return fail("the end of a CDATA section \"]]>\"");
-                }
-                out.append(s_.substr(start, end - start));
-                i_ = end + 3;
-            } else if (startsWith("<!--")) {
-                if (!skipComment()) return false;
-            } else if (s_[i_] == '<') {
-                return true;
-            } else if (s_[i_] == '&') {
-                if (!entity(out)) return false;
-            } else {
-                out += s_[i_++];
-            }
-        }
-    }
+// Where a node starts in the source: an element at its "<", anything else at its text.
+size_t startOf(pugi::xml_node node) {
+    const ptrdiff_t offset = node.offset_debug();
+    if (offset < 0) return 0;
+    return node.type() == pugi::node_element && offset > 0 ? offset - 1 : offset;
+}
 
-    // --- Values -------------------------------------------------------------------------------
-    bool value(PlistValue& v, int depth);
-    bool dict(PlistValue& v, int depth);
-    bool array(PlistValue& v, int depth);
-    bool scalar(PlistValue& v, std::string_view tag, bool selfClosing);
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
-    std::string_view s_;
-    size_t i_ = 0;
-    std::string error_;
-};
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool isBlank(pugi::xml_node node) {
+    return node.type() == pugi::node_pcdata && trim(node.value()).empty();
+}
+
+// Comments and the whitespace between elements carry nothing.
+bool isInsignificant(pugi::xml_node node) {
+    return node.type() == pugi::node_comment || isBlank(node);
+}
+
+// --- Text ------------------------------------------------------------------------------------
 
 void appendUtf8(std::string& out, uint32_t cp) {
     if (cp < 0x80) {
@@ -206,163 +98,266 @@ void appendUtf8(std::string& out, uint32_t cp) {
     }
 }
 
-bool Reader::entity(std::string& out) {
-    size_t semi = s_.find(';', i_);
-    if (semi == std::string_view::npos || semi - i_ > 12) return fail("an entity ending in \";\"");
-    std::string_view e = s_.substr(i_ + 1, semi - i_ - 1);
+// The entity at the start of e ("&...;") appended to out; its length, or 0 when it is unknown.
+size_t decodeEntity(std::string_view e, std::string& out) {
+    const size_t semi = e.find(';');
+    if (semi == std::string_view::npos || semi > 12) return 0;
+    const std::string_view name = e.substr(1, semi - 1);
     static const std::pair<std::string_view, char> named[] = {
         {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
     for (auto [n, c] : named) {
-        if (e == n) {
+        if (name == n) {
             out += c;
-            i_ = semi + 1;
-            return true;
+            return semi + 1;
         }
     }
-    if (e.size() >= 2 && e[0] == '#') {
-        bool hex = e[1] == 'x' || e[1] == 'X';
-        std::string_view digits = e.substr(hex ? 2 : 1);
-        uint32_t cp = 0;
-        auto [end, ec] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
-        bool valid = ec == std::errc() && end == digits.data() + digits.size() && !digits.empty() &&
-                     cp != 0 && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-        if (valid) {
-            appendUtf8(out, cp);
-            i_ = semi + 1;
-            return true;
+    if (name.size() < 2 || name[0] != '#') return 0;
+    const bool hex = name[1] == 'x' || name[1] == 'X';
+    const std::string_view digits = name.substr(hex ? 2 : 1);
+    uint32_t cp = 0;
+    auto [end, ec] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
+    const bool valid = ec == std::errc() && end == digits.data() + digits.size() &&
+                       !digits.empty() && cp != 0 && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+    if (!valid) return 0;
+    appendUtf8(out, cp);
+    return semi + 1;
+}
+
+// --- Values ----------------------------------------------------------------------------------
+
+class TreeReader {
+  public:
+    bool document(const pugi::xml_document& doc, PlistValue& v);
+    const std::optional<Fault>& fault() const { return fault_; }
+
+  private:
+    // Keeps the first fault: it is the one that says what went wrong.
+    bool fail(size_t at, std::string expected) {
+        if (!fault_) fault_ = Fault{at, std::move(expected)};
+        return false;
+    }
+    bool fail(pugi::xml_node node, std::string expected) {
+        return fail(startOf(node), std::move(expected));
+    }
+    bool missing(size_t at, std::string expected) {
+        if (!fault_) fault_ = Fault{at, std::move(expected), true};
+        return false;
+    }
+    bool missing(pugi::xml_node node, std::string expected) {
+        return missing(startOf(node), std::move(expected));
+    }
+    bool text(pugi::xml_node element, std::string& out);
+    bool value(pugi::xml_node element, PlistValue& v, int depth);
+    bool dict(pugi::xml_node element, PlistValue& v, int depth);
+    bool array(pugi::xml_node element, PlistValue& v, int depth);
+    bool scalar(pugi::xml_node element, PlistValue& v);
+
+    std::optional<Fault> fault_;
+};
+
+// Character data of an element, entities decoded and CDATA as written; comments are skipped and
+// nothing else may be inside.
+bool TreeReader::text(pugi::xml_node element, std::string& out) {
+    out.clear();
+    for (pugi::xml_node child : element.children()) {
+        if (child.type() == pugi::node_comment) continue;
+        if (child.type() == pugi::node_cdata) {
+            out += child.value();
+            continue;
+        }
+        if (child.type() != pugi::node_pcdata)
+            return fail(child, "\"</" + std::string(element.name()) + ">\"");
+        const std::string_view raw = child.value();
+        for (size_t i = 0; i < raw.size();) {
+            if (raw[i] != '&') {
+                out += raw[i++];
+                continue;
+            }
+            const size_t length = decodeEntity(raw.substr(i), out);
+            if (length == 0)
+                return fail(startOf(child) + i,
+                            "a known entity (&lt; &gt; &amp; &quot; &apos; or &#...;)");
+            i += length;
         }
     }
-    return fail("a known entity (&lt; &gt; &amp; &quot; &apos; or &#...;)");
+    return true;
 }
 
-std::optional<PlistValue> Reader::document() {
-    if (startsWith("\xEF\xBB\xBF")) i_ += 3;
-    if (!skipMisc(true)) return std::nullopt;
-    std::string_view tag;
-    bool selfClosing = false;
-    if (!openTag(tag, selfClosing)) return std::nullopt;
-    if (tag != "plist") {
-        fail("the <plist> element");
-        error_ += " (" + std::string(tag) + ")";
-        return std::nullopt;
-    }
-    if (selfClosing) {
-        fail("a value inside <plist>");
-        return std::nullopt;
-    }
-    PlistValue v;
-    if (!skipMisc(false) || !value(v, 1) || !skipMisc(false) || !closeTag("plist") ||
-        !skipMisc(false))
-        return std::nullopt;
-    if (!atEnd()) {
-        fail("nothing after </plist>");
-        return std::nullopt;
-    }
-    return v;
-}
-
-bool Reader::value(PlistValue& v, int depth) {
+bool TreeReader::value(pugi::xml_node element, PlistValue& v, int depth) {
     if (depth > kMaxDepth)
-        return fail("at most " + std::to_string(kMaxDepth) + " levels of nesting");
-    std::string_view tag;
-    bool selfClosing = false;
-    if (!openTag(tag, selfClosing)) return false;
+        return fail(element, "at most " + std::to_string(kMaxDepth) + " levels of nesting");
+    const std::string_view tag = element.name();
     if (tag == "dict") {
         v.type = PlistValue::Type::Dict;
-        return selfClosing || dict(v, depth);
+        return dict(element, v, depth);
     }
     if (tag == "array") {
         v.type = PlistValue::Type::Array;
-        return selfClosing || array(v, depth);
+        return array(element, v, depth);
     }
-    return scalar(v, tag, selfClosing);
+    return scalar(element, v);
 }
 
-bool Reader::dict(PlistValue& v, int depth) {
-    while (true) {
-        if (!skipMisc(false)) return false;
-        if (startsWith("</")) return closeTag("dict");
-        std::string_view tag;
-        bool selfClosing = false;
-        size_t keyAt = i_;
-        if (!openTag(tag, selfClosing)) return false;
-        if (tag != "key") {
-            i_ = keyAt;
-            return fail("<key> or </dict>");
-        }
+bool TreeReader::dict(pugi::xml_node element, PlistValue& v, int depth) {
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (isInsignificant(child)) continue;
+        if (child.type() != pugi::node_element) return fail(child, "an element");
+        if (std::string_view(child.name()) != "key") return fail(child, "<key> or </dict>");
         std::string key;
-        if (!selfClosing && (!text(key) || !closeTag("key"))) return false;
-        if (!skipMisc(false)) return false;
-        if (startsWith("</")) return fail("a value for the key \"" + key + "\"");
-        if (v.dict.count(key)) {
-            i_ = keyAt;
-            return fail("each key once in a dict (\"" + key + "\" repeats)");
-        }
-        PlistValue& item = v.dict[key];
-        if (!value(item, depth + 1)) return false;
+        if (!text(child, key)) return false;
+        const pugi::xml_node keyNode = child;
+        do child = child.next_sibling();
+        while (child && isInsignificant(child));
+        if (!child) return missing(keyNode, "a value for the key \"" + key + "\"");
+        if (child.type() != pugi::node_element) return fail(child, "an element");
+        if (v.dict.count(key))
+            return fail(keyNode, "each key once in a dict (\"" + key + "\" repeats)");
+        if (!value(child, v.dict[key], depth + 1)) return false;
     }
+    return true;
 }
 
-bool Reader::array(PlistValue& v, int depth) {
-    while (true) {
-        if (!skipMisc(false)) return false;
-        if (startsWith("</")) return closeTag("array");
+bool TreeReader::array(pugi::xml_node element, PlistValue& v, int depth) {
+    for (pugi::xml_node child : element.children()) {
+        if (isInsignificant(child)) continue;
+        if (child.type() != pugi::node_element) return fail(child, "an element");
         v.array.emplace_back();
-        if (!value(v.array.back(), depth + 1)) return false;
+        if (!value(child, v.array.back(), depth + 1)) return false;
     }
+    return true;
 }
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::strchr(" \t\r\n", s.front())) s.remove_prefix(1);
-    while (!s.empty() && std::strchr(" \t\r\n", s.back())) s.remove_suffix(1);
-    return s;
-}
-
-bool Reader::scalar(PlistValue& v, std::string_view tag, bool selfClosing) {
+bool TreeReader::scalar(pugi::xml_node element, PlistValue& v) {
+    const std::string tag = element.name();
+    std::string content;
     if (tag == "true" || tag == "false") {
         v.type = PlistValue::Type::Bool;
         v.boolean = tag == "true";
-        if (selfClosing) return true;
-        std::string inside;
-        if (!text(inside)) return false;
-        if (!trim(inside).empty()) return fail("<" + std::string(tag) + "/> to be empty");
-        return closeTag(tag);
+        if (!text(element, content)) return false;
+        return trim(content).empty() || fail(element, "<" + tag + "/> to be empty");
     }
-    bool known =
+    const bool known =
         tag == "string" || tag == "integer" || tag == "real" || tag == "date" || tag == "data";
-    if (!known) return fail("a plist value element, not <" + std::string(tag) + ">");
-    std::string content;
-    if (!selfClosing && (!text(content) || !closeTag(tag))) return false;
+    if (!known) return fail(element, "a plist value element, not <" + tag + ">");
+    if (!text(element, content)) return false;
     if (tag == "string" || tag == "data") {
         // Data (base64) is kept as its text; nothing we ship embeds pictures.
         v.type = PlistValue::Type::String;
         v.string = std::move(content);
         return true;
     }
+    const std::string_view t = trim(content);
     if (tag == "date") {
         v.type = PlistValue::Type::Date;
-        v.string = std::string(trim(content));
+        v.string = std::string(t);
         return true;
     }
-    std::string_view t = trim(content);
+    std::string_view digits = t;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    const char* end = digits.data() + digits.size();
     if (tag == "integer") {
         v.type = PlistValue::Type::Integer;
-        std::string_view digits = t;
-        if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v.integer);
-        if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty())
-            return fail("a whole number in <integer> (\"" + std::string(t) + "\")");
+        auto [stop, ec] = std::from_chars(digits.data(), end, v.integer);
+        if (ec != std::errc() || stop != end || digits.empty())
+            return fail(element, "a whole number in <integer> (\"" + std::string(t) + "\")");
         v.real = static_cast<double>(v.integer);
         return true;
     }
     v.type = PlistValue::Type::Real;
-    std::string_view digits = t;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v.real);
-    if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty())
-        return fail("a number in <real> (\"" + std::string(t) + "\")");
+    auto [stop, ec] = std::from_chars(digits.data(), end, v.real);
+    if (ec != std::errc() || stop != end || digits.empty())
+        return fail(element, "a number in <real> (\"" + std::string(t) + "\")");
     return true;
+}
+
+// --- The document ----------------------------------------------------------------------------
+
+// Before the root: the declaration, instructions, the doctype, comments and whitespace; after
+// it only comments and whitespace.
+bool TreeReader::document(const pugi::xml_document& doc, PlistValue& v) {
+    pugi::xml_node root;
+    for (pugi::xml_node node : doc.children()) {
+        if (isInsignificant(node)) continue;
+        if (root) return fail(node, "nothing after </plist>");
+        const auto type = node.type();
+        if (type == pugi::node_declaration || type == pugi::node_pi || type == pugi::node_doctype)
+            continue;
+        if (type != pugi::node_element) return fail(node, "an element");
+        if (std::string_view(node.name()) != "plist") return fail(node, "the <plist> element");
+        root = node;
+    }
+    if (!root) return missing(SIZE_MAX, "an element");
+
+    pugi::xml_node inside;
+    for (pugi::xml_node child : root.children()) {
+        if (isInsignificant(child)) continue;
+        if (inside) return fail(child, "\"</plist>\"");
+        if (child.type() != pugi::node_element) return fail(child, "an element");
+        inside = child;
+    }
+    if (!inside) return missing(root, "a value inside <plist>");
+    return value(inside, v, 1);
+}
+
+// pugixml's own errors in our words.
+std::string expectedFor(pugi::xml_parse_status status) {
+    switch (status) {
+        case pugi::status_unrecognized_tag:
+            return "an element name";
+        case pugi::status_bad_pi:
+            return "the end of the declaration \"?>\"";
+        case pugi::status_bad_comment:
+            return "the end of a comment \"-->\"";
+        case pugi::status_bad_cdata:
+            return "the end of a CDATA section \"]]>\"";
+        case pugi::status_bad_doctype:
+            return "the end of the DOCTYPE \">\"";
+        case pugi::status_bad_start_element:
+            return "\">\" or \"/>\" ending a start tag";
+        case pugi::status_bad_attribute:
+            return "an attribute with a quoted value";
+        case pugi::status_bad_end_element:
+            return "\">\" ending an end tag";
+        case pugi::status_out_of_memory:
+            return "a document small enough to read";
+        default:
+            return "well-formed XML";
+    }
+}
+
+// The element a wrong end tag should have closed: the innermost one still open where the tag
+// starts. pugixml does not say which that is, so each element on the path to the last one read
+// is tried, innermost first: only with the open element's end tag (and its ancestors') does the
+// text before the wrong tag read without an error.
+std::string openElementAt(std::string_view s, size_t tagStart, const pugi::xml_document& partial) {
+    std::vector<std::string> path;
+    for (pugi::xml_node node = partial.last_child(); node && path.size() <= kMaxDepth + 1;) {
+        while (node && node.type() != pugi::node_element) node = node.previous_sibling();
+        if (!node) break;
+        path.emplace_back(node.name());
+        node = node.last_child();
+    }
+    for (size_t open = path.size(); open-- > 0;) {
+        std::string closed(s.substr(0, tagStart));
+        for (size_t k = open + 1; k-- > 0;) closed += "</" + path[k] + ">";
+        pugi::xml_document trial;
+        if (trial.load_buffer(closed.data(), closed.size(), kParseFlags, pugi::encoding_utf8))
+            return path[open];
+    }
+    return "";
+}
+
+Fault xmlFault(std::string_view s, const pugi::xml_parse_result& result,
+               const pugi::xml_document& partial) {
+    const size_t at = static_cast<size_t>(std::max<ptrdiff_t>(result.offset, 0));
+    if (result.status != pugi::status_end_element_mismatch) return {at, expectedFor(result.status)};
+    // A wrong end tag is reported at its name; an element left open at the end of the file.
+    if (at >= 2 && s.substr(at - 2, 2) == "</") {
+        const std::string open = openElementAt(s, at - 2, partial);
+        if (!open.empty()) return {at - 2, "\"</" + open + ">\""};
+    }
+    return {at + 1 >= s.size() ? s.size() : at, "a closing tag"};
 }
 
 // --- Helpers ---------------------------------------------------------------------------------
@@ -391,7 +386,7 @@ class BracedReader {
 
   private:
     void space() {
-        while (i_ < s_.size() && std::strchr(" \t\r\n", s_[i_])) ++i_;
+        while (i_ < s_.size() && isSpace(s_[i_])) ++i_;
     }
     bool punct(char c) {
         space();
@@ -448,9 +443,24 @@ std::string PlistValue::text(const std::string& key, const std::string& def) con
 }
 
 std::optional<PlistValue> parsePlist(std::string_view xml, std::string* error) {
-    Reader r(xml);
-    std::optional<PlistValue> v = r.document();
-    if (!v && error) *error = r.error().empty() ? "unreadable property list" : r.error();
+    if (xml.substr(0, 3) == "\xEF\xBB\xBF") xml.remove_prefix(3);
+    pugi::xml_document doc;
+    const pugi::xml_parse_result result =
+        doc.load_buffer(xml.data(), xml.size(), kParseFlags, pugi::encoding_utf8);
+    // On an XML error the tree holds what came before it; a fault the walk finds there comes
+    // first in the file.
+    TreeReader reader;
+    PlistValue v;
+    const bool walked = reader.document(doc, v);
+    std::optional<Fault> fault = reader.fault();
+    if (!result) {
+        const Fault xml_fault = xmlFault(xml, result, doc);
+        if (!fault || fault->missing || fault->at >= xml_fault.at) fault = xml_fault;
+    }
+    if (fault || !walked) {
+        if (error) *error = fault ? describe(xml, *fault) : std::string("unreadable property list");
+        return std::nullopt;
+    }
     return v;
 }
 

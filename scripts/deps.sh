@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libgtest-dev libgmock-dev libbenchmark-dev
+          libpugixml-dev nlohmann-json3-dev
+          libgtest-dev libbenchmark-dev
           clang libclang-rt-14-dev)  # clang and its libFuzzer, for scripts/fuzz.sh
 missing=()
 for p in "${packages[@]}"; do
@@ -13,9 +14,8 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-    --no-install-recommends "${missing[@]}"
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 else
   echo "Missing packages. Install them with:"
   echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}"

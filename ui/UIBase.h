@@ -4,8 +4,9 @@
 #include "engine/Node.h"
 
 class UIBase : public eng::Node {
-public:
-    // Whether the window takes a touch that begins while it is visible.
+  public:
+    // Whether the window takes a touch that begins while it is visible. By default it does, so a
+    // pop-up claims every touch while it is open and nothing below reacts.
     virtual bool UITouchBegan(eng::Touch* touch) {
         (void)touch;
         return true;

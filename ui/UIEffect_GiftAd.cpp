@@ -26,9 +26,7 @@ void UIEffect_GiftAd::initUI() {
     const Size v = app.visibleSize();
     const float cx = o.x + v.width / 2, cy = o.y + v.height / 2;
 
-    auto backdrop = Sprite::create("black_back_small.png");
-    backdrop->setScale(14);
-    Backdrop = placed(this, backdrop, {cx, cy}, 1);
+    addBackdrop(14);
     auto message = Label::createWithTTF(text(88), "fonts/Poppins-Regular.ttf", 30, {},
                                         HAlign::Center, VAlign::Center);
     message->setTextColor({255, 255, 255, 255});
@@ -50,17 +48,6 @@ void UIEffect_GiftAd::initUI() {
     AmountLabel = placed(Coin, amount, {97, 93}, 1);
     ThanksPicture = placed(this, Sprite::create("ui/text_thanks.png"), {cx, cy - 40}, 14);
     setVisible(false);
-}
-
-bool UIEffect_GiftAd::UITouchBegan(Touch* touch) {
-    (void)touch;
-    return Backdrop && Backdrop->isVisible();
-}
-
-// A touch never closes the overlay; only its button does.
-void UIEffect_GiftAd::UITouchEnded(Touch* touch) {
-    (void)touch;
-    click();
 }
 
 // 20 coins are the sign-in bonus, any other amount a video's reward.

@@ -3,14 +3,12 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
-#include "ui/UIBase.h"
+#include "ui/UIEffect_Overlay.h"
 
-class UIEffect_GiftAd : public UIBase {
+class UIEffect_GiftAd : public UIEffect_Overlay {
   public:
     void initUI();
-    bool UITouchBegan(eng::Touch* touch) override;
-    void UITouchEnded(eng::Touch* touch) override;
-    using UIBase::UIShow;
+    using UIEffect_Overlay::UIShow;
     virtual void UIShow(int amount);
     void menuCloseCallback_Ok(eng::Node* sender);
 
@@ -19,7 +17,6 @@ class UIEffect_GiftAd : public UIBase {
     eng::Label* getAmountLabel() const { return AmountLabel; }
 
   private:
-    eng::Sprite* Backdrop = nullptr;
     eng::Label* MessageLabel = nullptr;
     eng::Label* AmountLabel = nullptr;  // a child of the coin
     eng::MenuItemImage* OkButton = nullptr;

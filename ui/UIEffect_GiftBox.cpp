@@ -14,7 +14,6 @@ using namespace eng;
 
 namespace {
 
-using uikit::click;
 using uikit::text;
 
 Ptr<Label> whiteText(int n) {
@@ -29,13 +28,9 @@ Ptr<Label> whiteText(int n) {
 void UIEffect_GiftBox::initUI() {
     const App& app = App::instance();
     const Vec2 o = app.visibleOrigin();
-    const Size v = app.visibleSize();
-    const float cx = o.x + v.width / 2, cy = o.y + v.height / 2;
+    const float cx = o.x + app.visibleSize().width / 2;
 
-    auto backdrop = Sprite::create("black_back_small.png");
-    backdrop->setScale(20);
-    backdrop->setPosition(cx, cy);
-    Backdrop = add(backdrop, 1);
+    addBackdrop(20);
 
     auto panel = Sprite::create("ui/giftget_back.png");
     panel->setPosition(cx, o.y + 200);
@@ -54,16 +49,6 @@ void UIEffect_GiftBox::initUI() {
     coin->setPosition(p.width / 2 + 165, p.height / 2);
     Coin = Panel->add(coin, 13);
     setVisible(false);
-}
-
-bool UIEffect_GiftBox::UITouchBegan(Touch* touch) {
-    (void)touch;
-    return Backdrop && Backdrop->isVisible();
-}
-
-void UIEffect_GiftBox::UITouchEnded(Touch* touch) {
-    (void)touch;
-    click();
 }
 
 void UIEffect_GiftBox::UIShow() {

@@ -3,19 +3,16 @@
 // board's clear sequence go on.
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "ui/UIBase.h"
+#include "ui/UIEffect_Overlay.h"
 
-class UIEffect_GiftBox : public UIBase {
+class UIEffect_GiftBox : public UIEffect_Overlay {
   public:
     void initUI();
-    bool UITouchBegan(eng::Touch* touch) override;
-    void UITouchEnded(eng::Touch* touch) override;
     void UIShow() override;
 
   private:
     void End_Step();
 
-    eng::Sprite* Backdrop = nullptr;
     eng::Label* FirstLabel = nullptr;  // children of the panel
     eng::Label* SecondLabel = nullptr;
     eng::Sprite* Panel = nullptr;

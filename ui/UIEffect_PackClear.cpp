@@ -39,9 +39,7 @@ Frame visibleFrame() {
 
 void UIEffect_PackClear::initUI() {
     const auto [cx, cy, H] = visibleFrame();
-    auto backdrop = Sprite::create("black_back_small.png");
-    backdrop->setScale(14);
-    Backdrop = placed(this, backdrop, {cx, cy}, 1);
+    addBackdrop(14);
 
     auto name =
         Label::createWithTTF(text(UserSaveData::getInstance()->PackageIndex + 99),
@@ -65,17 +63,6 @@ void UIEffect_PackClear::initUI() {
     Lightning = placed(this, Sprite::create("ui/lightning_middle.png"), {cx, cy + 183}, 13);
     CongratsPicture = placed(this, Sprite::create("ui/text_congrats.png"), {cx, cy + 50}, 14);
     setVisible(false);
-}
-
-bool UIEffect_PackClear::UITouchBegan(Touch* touch) {
-    (void)touch;
-    return Backdrop && Backdrop->isVisible();
-}
-
-// A touch never closes the overlay; only Next does.
-void UIEffect_PackClear::UITouchEnded(Touch* touch) {
-    (void)touch;
-    click();
 }
 
 void UIEffect_PackClear::UIShow() {

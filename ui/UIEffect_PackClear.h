@@ -3,13 +3,11 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
-#include "ui/UIBase.h"
+#include "ui/UIEffect_Overlay.h"
 
-class UIEffect_PackClear : public UIBase {
+class UIEffect_PackClear : public UIEffect_Overlay {
   public:
     void initUI();
-    bool UITouchBegan(eng::Touch* touch) override;
-    void UITouchEnded(eng::Touch* touch) override;
     void UIShow() override;
     void Tint_Action();
     void menuCloseCallback_Ok(eng::Node* sender);
@@ -20,7 +18,6 @@ class UIEffect_PackClear : public UIBase {
     eng::Sprite* getLightning() const { return Lightning; }
 
   private:
-    eng::Sprite* Backdrop = nullptr;
     eng::Label* PackageNameLabel = nullptr;
     eng::Label* SecondLabel = nullptr;
     eng::MenuItemImage* NextButton = nullptr;

@@ -1,9 +1,8 @@
-// The pop-ups' shared entry animation and button helpers.
+// The pop-ups' shared pieces: backdrop, title, rows and their entry animation.
 #include "ui/UIPopup_Entry.h"
 
-#include "core/GameManager.h"
 #include "engine/Action.h"
-#include "ui/UIManager.h"
+#include "engine/App.h"
 
 namespace popup {
 
@@ -11,7 +10,26 @@ namespace {
 constexpr float kSlideDistance = 500;
 constexpr float kEntryTime = 0.3f;
 constexpr eng::Color4B kShade{0, 0, 0, 85};
+constexpr eng::Color3B kWhite{255, 255, 255};
+constexpr eng::Color3B kGrey{130, 130, 130};
+constexpr const char* kLit[] = {"ui/slot_popup_yellow0001.png", "ui/slot_popup_yellow0002.png"};
+constexpr const char* kGreyed[] = {"ui/slot_popup_gray0001.png", "ui/slot_popup_gray0002.png"};
+
+eng::Vec2 visibleCentre() {
+    const eng::App& app = eng::App::instance();
+    const eng::Vec2 o = app.visibleOrigin();
+    const eng::Size s = app.visibleSize();
+    return {o.x + s.width / 2, o.y + s.height / 2};
+}
+
 }  // namespace
+
+void ToggleRow::show(bool on) const {
+    onButton->setVisible(on);
+    offButton->setVisible(!on);
+    icon->setColor(on ? kWhite : kGrey);
+    caption->setColor(on ? kWhite : kGrey);
+}
 
 void EntryAnimation::add(eng::Node* element, float delay) {
     add(element, element->getPosition(), delay);
@@ -23,6 +41,10 @@ void EntryAnimation::add(eng::Node* element, eng::Vec2 finalPosition, float dela
 
 void EntryAnimation::add(std::initializer_list<eng::Node*> row, float delay) {
     for (eng::Node* element : row) add(element, delay);
+}
+
+void EntryAnimation::add(const ToggleRow& row, float delay) {
+    add({row.onButton, row.offButton, row.icon, row.caption}, delay);
 }
 
 void EntryAnimation::play() const {
@@ -53,6 +75,42 @@ eng::MenuItemImage* addButton(eng::Node* window, const std::string& normal,
     eng::MenuItemImage* raw = item.get();
     window->add(eng::Menu::createWithItem(std::move(item)), 3);
     return raw;
+}
+
+eng::Sprite* addBackdrop(eng::Node* window) {
+    auto backdrop = eng::Sprite::create("ui/black_popup_small.png");
+    backdrop->setScale(15);
+    backdrop->setPosition(visibleCentre());
+    return window->add(std::move(backdrop), 0);
+}
+
+eng::Label* addTitle(eng::Node* window, const std::string& title) {
+    const eng::Vec2 o = eng::App::instance().visibleOrigin();
+    auto label = eng::Label::createWithTTF(title, "fonts/Poppins-Medium.ttf", 34);
+    label->setPosition(o.x + 240, o.y + 740);
+    return window->add(std::move(label), 48);
+}
+
+void addRowFace(eng::Node* window, float y, const std::string& icon, const std::string& caption,
+                eng::Sprite*& iconOut, eng::Label*& captionOut) {
+    const float cx = visibleCentre().x;
+    auto picture = eng::Sprite::create(icon);
+    picture->setPosition(cx - 140, y);
+    iconOut = window->add(std::move(picture), kIconZ);
+    auto label = outlinedCaption(caption, 22);
+    label->setPosition(cx + 40, y);
+    captionOut = window->add(std::move(label), 4);
+}
+
+ToggleRow addToggleRow(eng::Node* window, float y, const std::string& icon,
+                       const std::string& caption, eng::MenuItemImage::Callback whenOn,
+                       eng::MenuItemImage::Callback whenOff) {
+    const eng::Vec2 at{visibleCentre().x, y};
+    ToggleRow row;
+    row.onButton = addButton(window, kLit[0], kLit[1], std::move(whenOn), at);
+    row.offButton = addButton(window, kGreyed[0], kGreyed[1], std::move(whenOff), at);
+    addRowFace(window, y, icon, caption, row.icon, row.caption);
+    return row;
 }
 
 }  // namespace popup

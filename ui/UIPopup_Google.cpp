@@ -11,7 +11,6 @@ namespace {
 constexpr const char* kMedium = "fonts/Poppins-Medium.ttf";
 constexpr const char* kRegular = "fonts/Poppins-Regular.ttf";
 constexpr eng::Color3B kWhite{255, 255, 255};
-constexpr eng::Color3B kGrey{130, 130, 130};
 constexpr eng::Color3B kSignRed{237, 76, 92};
 constexpr eng::Color3B kGold{255, 202, 38};
 constexpr const char* kRed[] = {"ui/slot_popup_red0001.png", "ui/slot_popup_red0002.png"};
@@ -40,30 +39,11 @@ void rememberSignIn(bool wanted) {
     settings.flush();
 }
 
-// Every pop-up opens on a dark backdrop, with its title at the top.
-eng::Sprite* addBackdrop(eng::Node* window, const Area& a) {
-    auto backdrop = eng::Sprite::create("ui/black_popup_small.png");
-    backdrop->setScale(15);
-    backdrop->setPosition(a.cx, a.cy);
-    return window->add(std::move(backdrop), 0);
-}
-
-eng::Label* addTitle(eng::Node* window, const Area& a, const std::string& title) {
-    auto label = eng::Label::createWithTTF(title, kMedium, 34);
-    label->setPosition(a.o.x + 240, a.o.y + 740);
-    return window->add(std::move(label), 48);
-}
-
 eng::Label* addText(eng::Node* window, eng::Ptr<eng::Label> label, eng::Vec2 at,
                     eng::Color3B colour = kWhite) {
     label->setPosition(at);
     label->setColor(colour);
     return window->add(std::move(label), 4);
-}
-
-template <class W>
-auto handler(W* window, void (W::*fn)(eng::Node*)) {
-    return [window, fn](eng::Node* s) { (window->*fn)(s); };
 }
 
 }  // namespace
@@ -73,8 +53,9 @@ auto handler(W* window, void (W::*fn)(eng::Node*)) {
 void UIPopup_Google::initUI() {
     const Area a = visibleArea();
     using P = UIPopup_Google;
-    Backdrop = addBackdrop(this, a);
-    TitleLabel = addTitle(this, a, text(51));
+    using popup::handler;
+    Backdrop = popup::addBackdrop(this);
+    TitleLabel = popup::addTitle(this, text(51));
 
     const eng::Vec2 signAt{a.cx, a.cy + 60}, achieveAt{a.cx, a.cy - 20};
     SignInButton = popup::addButton(this, kRed[0], kRed[1],
@@ -82,23 +63,16 @@ void UIPopup_Google::initUI() {
     SignOutButton = popup::addButton(this, kRed[0], kRed[1],
                                      handler(this, &P::menuCloseCallback_GoogleSignOut), signAt);
     SignLabel = addText(this, popup::outlinedCaption(text(92), 22), signAt, kSignRed);
-    AchieveOnButton =
-        popup::addButton(this, "ui/slot_popup_yellow0001.png", "ui/slot_popup_yellow0002.png",
-                         handler(this, &P::menuCloseCallback_AchieveOn), achieveAt);
-    AchieveOffButton =
-        popup::addButton(this, "ui/slot_popup_gray0001.png", "ui/slot_popup_gray0002.png",
-                         handler(this, &P::menuCloseCallback_AchieveOff), achieveAt);
-    auto icon = eng::Sprite::create("ui/icon_google_achievement.png");
-    icon->setPosition(a.cx - 140, achieveAt.y);
-    AchieveIcon = add(std::move(icon), popup::kIconZ);
-    AchieveLabel = addText(this, popup::outlinedCaption(text(33), 22), {a.cx + 40, achieveAt.y});
+    AchieveRow = popup::addToggleRow(this, achieveAt.y, "ui/icon_google_achievement.png", text(33),
+                                     handler(this, &P::menuCloseCallback_AchieveOn),
+                                     handler(this, &P::menuCloseCallback_AchieveOff));
     CancelButton =
         popup::addButton(this, kCancel[0], kCancel[1], handler(this, &P::menuCloseCallback_Cancel),
                          {a.cx, a.cy - 280});
 
     Entry.add(TitleLabel, {a.cx, a.cy + 340}, 0.1f);
     Entry.add({SignInButton, SignOutButton, SignLabel}, 0.2f);
-    Entry.add({AchieveOnButton, AchieveOffButton, AchieveIcon, AchieveLabel}, 0.3f);
+    Entry.add(AchieveRow, 0.3f);
     Entry.add(CancelButton, 0.5f);
 
     Change_Btn_Google(GameServicesPlugin::isSignedIn());
@@ -115,10 +89,7 @@ void UIPopup_Google::UIShow() {
 void UIPopup_Google::Change_Btn_Google(bool signedIn) {
     SignInButton->setVisible(!signedIn);
     SignOutButton->setVisible(signedIn);
-    AchieveOnButton->setVisible(signedIn);
-    AchieveOffButton->setVisible(!signedIn);
-    AchieveIcon->setColor(signedIn ? kWhite : kGrey);
-    AchieveLabel->setColor(signedIn ? kWhite : kGrey);
+    AchieveRow.show(signedIn);
     SignLabel->setString(text(signedIn ? 93 : 92));
 }
 
@@ -177,8 +148,9 @@ void UIPopup_Google::menuCloseCallback_Cancel(eng::Node* sender) {
 void UIPopup_GoogleSignIn::initUI() {
     const Area a = visibleArea();
     using P = UIPopup_GoogleSignIn;
-    Backdrop = addBackdrop(this, a);
-    TitleLabel = addTitle(this, a, "");
+    using popup::handler;
+    Backdrop = popup::addBackdrop(this);
+    TitleLabel = popup::addTitle(this, "");
 
     const eng::Vec2 buttonAt{a.cx, a.cy + 130};
     SignInButton = popup::addButton(this, kRed[0], kRed[1],

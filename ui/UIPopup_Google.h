@@ -21,27 +21,18 @@ class UIPopup_Google : public UIBase {
     eng::MenuItemImage* getSignInButton() const { return SignInButton; }
     eng::MenuItemImage* getSignOutButton() const { return SignOutButton; }
     eng::Label* getSignLabel() const { return SignLabel; }
-    eng::MenuItemImage* getAchieveOnButton() const { return AchieveOnButton; }
-    eng::MenuItemImage* getAchieveOffButton() const { return AchieveOffButton; }
-    eng::Sprite* getAchieveIcon() const { return AchieveIcon; }
-    eng::Label* getAchieveLabel() const { return AchieveLabel; }
+    eng::MenuItemImage* getAchieveOnButton() const { return AchieveRow.onButton; }
+    eng::MenuItemImage* getAchieveOffButton() const { return AchieveRow.offButton; }
+    eng::Sprite* getAchieveIcon() const { return AchieveRow.icon; }
+    eng::Label* getAchieveLabel() const { return AchieveRow.caption; }
 
   private:
-    // The pop-up claims every touch while it is open.
-    bool UITouchBegan(eng::Touch* touch) override {
-        (void)touch;
-        return true;
-    }
-
     eng::Sprite* Backdrop = nullptr;
     eng::Label* TitleLabel = nullptr;
     eng::MenuItemImage* SignInButton = nullptr;
     eng::MenuItemImage* SignOutButton = nullptr;
     eng::Label* SignLabel = nullptr;
-    eng::MenuItemImage* AchieveOnButton = nullptr;
-    eng::MenuItemImage* AchieveOffButton = nullptr;
-    eng::Sprite* AchieveIcon = nullptr;
-    eng::Label* AchieveLabel = nullptr;
+    popup::ToggleRow AchieveRow;  // lit while signed in
     eng::MenuItemImage* CancelButton = nullptr;
     popup::EntryAnimation Entry;
 };
@@ -56,11 +47,6 @@ class UIPopup_GoogleSignIn : public UIBase {
     eng::MenuItemImage* getSignInButton() const { return SignInButton; }
 
   private:
-    bool UITouchBegan(eng::Touch* touch) override {
-        (void)touch;
-        return true;
-    }
-
     eng::Sprite* Backdrop = nullptr;
     eng::Label* TitleLabel = nullptr;
     eng::MenuItemImage* SignInButton = nullptr;

@@ -10,15 +10,9 @@
 
 namespace {
 
-constexpr eng::Color3B kWhite{255, 255, 255};
-constexpr eng::Color3B kGrey{130, 130, 130};
-
 // Row delays of the entry animation.
 constexpr float kTitleDelay = 0.1f, kSoundDelay = 0.2f, kPushDelay = 0.3f, kSupportDelay = 0.4f,
                 kCancelDelay = 0.5f;
-
-const char* const kYellow[] = {"ui/slot_popup_yellow0001.png", "ui/slot_popup_yellow0002.png"};
-const char* const kGray[] = {"ui/slot_popup_gray0001.png", "ui/slot_popup_gray0002.png"};
 
 void storeBool(const char* key, bool value) {
     eng::Settings& settings = eng::App::instance().settings();
@@ -38,50 +32,30 @@ void UIPopup_Option::initUI() {
     const eng::Size size = app.visibleSize();
     const float cx = o.x + size.width / 2, cy = o.y + size.height / 2;
     auto text = [](int n) { return std::string(game() ? game()->getText_at_Index(n) : ""); };
-    auto on = [this](void (UIPopup_Option::*handler)(eng::Node*)) {
-        return [this, handler](eng::Node* s) { (this->*handler)(s); };
-    };
+    using P = UIPopup_Option;
+    using popup::handler;
 
-    auto backdrop = eng::Sprite::create("ui/black_popup_small.png");
-    backdrop->setScale(15);
-    backdrop->setPosition(cx, cy);
-    Backdrop = add(std::move(backdrop), 0);
-
-    auto title = eng::Label::createWithTTF(text(10), "fonts/Poppins-Medium.ttf", 34);
-    title->setPosition(o.x + 240, o.y + 740);
-    TitleLabel = add(std::move(title), 48);
-
-    auto row = [&](float y, const char* icon, int caption, eng::Sprite*& iconSlot,
-                   eng::Label*& captionSlot) {
-        auto picture = eng::Sprite::create(icon);
-        picture->setPosition(cx - 140, y);
-        iconSlot = add(std::move(picture), popup::kIconZ);
-        auto label = popup::outlinedCaption(text(caption), 22);
-        label->setPosition(cx + 40, y);
-        captionSlot = add(std::move(label), 4);
-    };
+    Backdrop = popup::addBackdrop(this);
+    TitleLabel = popup::addTitle(this, text(10));
 
     const float soundY = cy + 100, pushY = cy + 20, supportY = cy - 60;
-    SoundOnButton = popup::addButton(this, kYellow[0], kYellow[1],
-                                     on(&UIPopup_Option::menuCloseCallback_SoundOn), {cx, soundY});
-    SoundOffButton = popup::addButton(
-        this, kGray[0], kGray[1], on(&UIPopup_Option::menuCloseCallback_SoundOff), {cx, soundY});
-    row(soundY, "ui/icon_option_sound0001.png", 27, SoundIcon, SoundLabel);
-    PushOnButton = popup::addButton(this, kYellow[0], kYellow[1],
-                                    on(&UIPopup_Option::menuCloseCallback_PushOn), {cx, pushY});
-    PushOffButton = popup::addButton(this, kGray[0], kGray[1],
-                                     on(&UIPopup_Option::menuCloseCallback_PushOff), {cx, pushY});
-    row(pushY, "ui/icon_option_noti0001.png", 82, PushIcon, PushLabel);
+    SoundRow = popup::addToggleRow(this, soundY, "ui/icon_option_sound0001.png", text(27),
+                                   handler(this, &P::menuCloseCallback_SoundOn),
+                                   handler(this, &P::menuCloseCallback_SoundOff));
+    PushRow = popup::addToggleRow(this, pushY, "ui/icon_option_noti0001.png", text(82),
+                                  handler(this, &P::menuCloseCallback_PushOn),
+                                  handler(this, &P::menuCloseCallback_PushOff));
     SupportButton =
         popup::addButton(this, "ui/slot_popup_white0001.png", "ui/slot_popup_white0002.png",
-                         on(&UIPopup_Option::menuCloseCallback_Support), {cx, supportY});
-    row(supportY, "ui/icon_option_support.png", 28, SupportIcon, SupportLabel);
+                         handler(this, &P::menuCloseCallback_Support), {cx, supportY});
+    popup::addRowFace(this, supportY, "ui/icon_option_support.png", text(28), SupportIcon,
+                      SupportLabel);
     CancelButton = popup::addButton(this, "ui/btn_popup_c0001.png", "ui/btn_popup_c0002.png",
-                                    on(&UIPopup_Option::menuCloseCallback_Cancel), {cx, cy - 280});
+                                    handler(this, &P::menuCloseCallback_Cancel), {cx, cy - 280});
 
     Entry.add(TitleLabel, {cx, cy + 340}, kTitleDelay);
-    Entry.add({SoundOnButton, SoundOffButton, SoundIcon, SoundLabel}, kSoundDelay);
-    Entry.add({PushOnButton, PushOffButton, PushLabel, PushIcon}, kPushDelay);
+    Entry.add(SoundRow, kSoundDelay);
+    Entry.add(PushRow, kPushDelay);
     Entry.add({SupportButton, SupportIcon, SupportLabel}, kSupportDelay);
     Entry.add(CancelButton, kCancelDelay);
 
@@ -97,17 +71,11 @@ void UIPopup_Option::UIShow() {
 }
 
 void UIPopup_Option::Change_Btn_Sound(bool on) {
-    SoundOnButton->setVisible(on);
-    SoundOffButton->setVisible(!on);
-    SoundLabel->setColor(on ? kWhite : kGrey);
-    SoundIcon->setColor(on ? kWhite : kGrey);
+    SoundRow.show(on);
 }
 
 void UIPopup_Option::Change_Btn_Push(bool on) {
-    PushOnButton->setVisible(on);
-    PushOffButton->setVisible(!on);
-    PushLabel->setColor(on ? kWhite : kGrey);
-    PushIcon->setColor(on ? kWhite : kGrey);
+    PushRow.show(on);
 }
 
 // Sound is on: this press turns it off, and still clicks.

@@ -20,32 +20,20 @@ class UIPopup_Option : public UIBase {
     void menuCloseCallback_Support(eng::Node* sender);
     void menuCloseCallback_Cancel(eng::Node* sender);
 
-    eng::MenuItemImage* getSoundOnButton() const { return SoundOnButton; }
-    eng::MenuItemImage* getSoundOffButton() const { return SoundOffButton; }
-    eng::MenuItemImage* getPushOnButton() const { return PushOnButton; }
-    eng::MenuItemImage* getPushOffButton() const { return PushOffButton; }
-    eng::Label* getSoundLabel() const { return SoundLabel; }
-    eng::Sprite* getSoundIcon() const { return SoundIcon; }
-    eng::Label* getPushLabel() const { return PushLabel; }
-    eng::Sprite* getPushIcon() const { return PushIcon; }
+    eng::MenuItemImage* getSoundOnButton() const { return SoundRow.onButton; }
+    eng::MenuItemImage* getSoundOffButton() const { return SoundRow.offButton; }
+    eng::MenuItemImage* getPushOnButton() const { return PushRow.onButton; }
+    eng::MenuItemImage* getPushOffButton() const { return PushRow.offButton; }
+    eng::Label* getSoundLabel() const { return SoundRow.caption; }
+    eng::Sprite* getSoundIcon() const { return SoundRow.icon; }
+    eng::Label* getPushLabel() const { return PushRow.caption; }
+    eng::Sprite* getPushIcon() const { return PushRow.icon; }
 
   private:
-    // The pop-up claims every touch while it is open.
-    bool UITouchBegan(eng::Touch* touch) override {
-        (void)touch;
-        return true;
-    }
-
     eng::Sprite* Backdrop = nullptr;
     eng::Label* TitleLabel = nullptr;
-    eng::MenuItemImage* SoundOnButton = nullptr;
-    eng::MenuItemImage* SoundOffButton = nullptr;
-    eng::Sprite* SoundIcon = nullptr;
-    eng::Label* SoundLabel = nullptr;
-    eng::MenuItemImage* PushOnButton = nullptr;
-    eng::MenuItemImage* PushOffButton = nullptr;
-    eng::Label* PushLabel = nullptr;
-    eng::Sprite* PushIcon = nullptr;
+    popup::ToggleRow SoundRow;
+    popup::ToggleRow PushRow;
     eng::MenuItemImage* SupportButton = nullptr;
     eng::Sprite* SupportIcon = nullptr;
     eng::Label* SupportLabel = nullptr;

@@ -52,23 +52,27 @@ void DesktopHost::call(const std::string& method, const std::string&,
     } else if (method == "KillApp") {
         eng::App::instance().requestQuit();
     } else if (method == "fnNotification") {
-        record("{\"call\": \"fnNotification\", \"title\": " + jsonString(text(args, 0)) +
-                   ", \"message\": " + jsonString(text(args, 1)) + ", \"id\": " +
-                   jsonString(text(args, 2)) + ", \"time\": " + jsonString(text(args, 3)) + "}",
+        record(jsonLine(Json{{"call", "fnNotification"},
+                             {"title", text(args, 0)},
+                             {"message", text(args, 1)},
+                             {"id", text(args, 2)},
+                             {"time", text(args, 3)}}),
                "reminders.jsonl");
     } else if (method == "fnNotificationCancel") {
-        record("{\"call\": \"fnNotificationCancel\", \"id\": " + jsonString(text(args, 0)) + "}",
+        record(jsonLine(Json{{"call", "fnNotificationCancel"}, {"id", text(args, 0)}}),
                "reminders.jsonl");
     } else if (method == "fnGameAnalyticsResourceEventJNI") {
-        record("{\"event\": \"resource\", \"flow_type\": " + std::to_string(number(args, 0)) +
-                   ", \"currency\": " + jsonString(text(args, 1)) +
-                   ", \"amount\": " + std::to_string(number(args, 2)) + ", \"item_type\": " +
-                   jsonString(text(args, 3)) + ", \"item_id\": " + jsonString(text(args, 4)) + "}",
+        record(jsonLine(Json{{"event", "resource"},
+                             {"flow_type", number(args, 0)},
+                             {"currency", text(args, 1)},
+                             {"amount", number(args, 2)},
+                             {"item_type", text(args, 3)},
+                             {"item_id", text(args, 4)}}),
                "analytics.jsonl");
     } else if (method == "fnGameAnalyticsProgressionEventJNI") {
-        record("{\"event\": \"progression\", \"status\": " + std::to_string(number(args, 0)) +
-                   ", \"names\": [" + jsonString(text(args, 1)) + ", " + jsonString(text(args, 2)) +
-                   ", " + jsonString(text(args, 3)) + "]}",
+        record(jsonLine(Json{{"event", "progression"},
+                             {"status", number(args, 0)},
+                             {"names", {text(args, 1), text(args, 2), text(args, 3)}}}),
                "analytics.jsonl");
     }
 }

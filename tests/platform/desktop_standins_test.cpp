@@ -1,6 +1,7 @@
 // The desktop stand-ins of the host and the game services.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/App.h"
@@ -85,8 +86,28 @@ TEST_F(DesktopHostTest, RemindersAndEventsBecomeEscapedJsonLines) {
 }
 
 TEST(JsonText, BrokenUtf8BecomesReplacementCharacters) {
-    EXPECT_EQ(jsonString("ok \xC3\xA9 \xFF \xC3"), "\"ok \xC3\xA9 \\ufffd \\ufffd\"");
-    EXPECT_EQ(jsonString(std::string("a\0b", 3)), "\"a\\u0000b\"");
+    const std::string replacement = "\xEF\xBF\xBD";
+    EXPECT_EQ(Json::parse(jsonLine(Json("ok \xC3\xA9 \xFF \xC3"))),
+              "ok \xC3\xA9 " + replacement + " " + replacement);
+    EXPECT_EQ(jsonLine(Json(std::string("a\0b", 3))), "\"a\\u0000b\"");
+}
+
+// The one-line layout that the dump's readers match on.
+TEST(JsonText, ValuesAreWrittenInTheDumpsLayout) {
+    const struct {
+        Json value;
+        const char* text;
+    } cases[] = {
+        {Json{{"z", 1}, {"a", -2}}, "{\"z\": 1, \"a\": -2}"},
+        {Json::array({1, 2.5, true, nullptr, "x"}), "[1, 2.5000, true, null, \"x\"]"},
+        {Json::array({3.0, -0.125, 1e20, std::nan("")}),
+         "[3, -0.1250, 100000000000000000000.0000, null]"},
+        {Json{{"empty", Json::object()}, {"none", Json::array()}}, "{\"empty\": {}, \"none\": []}"},
+        {Json{{"from", {1, 2}}, {"cells", {Json{{"x", 0}}}}},
+         "{\"from\": [1, 2], \"cells\": [{\"x\": 0}]}"},
+        {Json{{"say \"hi\"\n", "tab\t"}}, "{\"say \\\"hi\\\"\\n\": \"tab\\t\"}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(jsonLine(c.value), c.text);
 }
 
 class Listener : public GameServicesListener {
