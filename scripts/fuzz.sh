@@ -17,7 +17,7 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
 fi
 bash scripts/deps.sh
 jobs=$(nproc)
-out=build-fuzz
+out=${WATTSOME_FUZZ_BUILD:-build-fuzz}  # another folder lets a long run go beside the suite
 targets=(map language settings progress cloud_merge plist png script)
 
 echo "== fuzz targets (clang, libFuzzer, address and undefined behaviour)"
