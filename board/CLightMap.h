@@ -125,6 +125,7 @@ class CLightMap : public eng::Layer {
     bool bClear = false;
     bool ModeHint = false;
     bool IsReset = true;
+    bool HintedClear = false;  // the clear was reached with hints: at most 2 stars
 
   private:
     // --- Shared helpers (CLightMap.cpp) -------------------------------------------------------

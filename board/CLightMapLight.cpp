@@ -6,6 +6,7 @@
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
 #include "board/rules/Rules.h"
+#include "board/rules/Score.h"
 #include "core/GameManager.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
@@ -189,6 +190,8 @@ void CLightMap::Hand_On_Clear() {
     if (gm && save->PackageIndex >= 1 && save->PackageIndex <= 7 && save->StageIndex >= 1 &&
         save->StageIndex <= 60)
         stars = gm->getStageRecords()[save->PackageIndex - 1][save->StageIndex - 1].Stars;
+    // Read now: the clear sequence hides the hint wires before the stars are worked out.
+    HintedClear = revealedHintCount() > 0;
     UIManager* ui = UIManager::_sm_SharedUIManager;
     if (stars == 0 && save->StageIndex % 20 == 0 && ui) {
         ui->setShow_Effect_GiftBox(true);
@@ -217,10 +220,8 @@ void CLightMap::Start_LogoAction() {
 void CLightMap::Clear_Map() {
     if (!getParent()) return;
     UserSaveData* save = UserSaveData::getInstance();
-    const int score = BulbCount * 100 - save->MoveCount * 5;
-    const int percent =
-        BulbCount > 0 ? static_cast<int>(static_cast<float>(score) / (BulbCount * 100) * 100) : 0;
-    const int stars = percent >= 80 ? 3 : percent >= 55 ? 2 : 1;
+    const rules::ClearResult earned = rules::clearResult(BulbCount, save->MoveCount, HintedClear);
+    const int score = earned.score, stars = earned.stars;
 
     if (GameManager* gm = GameManager::_sm_SharedGameManager) gm->Save_MapClearData(stars, score);
     if (UIManager* ui = UIManager::_sm_SharedUIManager) ui->setShowGameResultUI(true, score, stars);

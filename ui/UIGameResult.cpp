@@ -1,5 +1,6 @@
 // The result screen: praise, sparks and the package's progress counting up by one stage's worth;
 // a tap goes on to the next stage, the package-cleared overlay, the package list or the notice.
+// The stars are in UIGameResult_Stars.cpp, Replay in UIGameResult_Replay.cpp.
 #include "ui/UIGameResult.h"
 #include "ui/UIShared.h"
 
@@ -72,6 +73,9 @@ void UIGameResult::initUI() {
     ClearedText = placed(this, cleared, {cx, cy - 190}, 100);
     ClearedText->setVisible(false);
     ContinueGlow = placed(this, Sprite::create("ui/btn_next_glow.png"), {cx, cy - 260}, 100);
+    // The stars sit on the guideline, above the trophy row.
+    initStars({cx, Guideline->getPosition().y + 4});
+    initReplay();
     setVisible(false);
 }
 
@@ -112,6 +116,7 @@ void UIGameResult::UIShow() {
 
     Show_Percent();
     Start_Opening_Actions();
+    Place_Replay();
     setVisible(true);
 
     UIManager* ui = UIManager::_sm_SharedUIManager;
@@ -132,6 +137,7 @@ void UIGameResult::Start_Opening_Actions() {
         node->runAction(seq(delay(0.3f), fadeIn(0.5f)));
     SparkAnimation->runAction(seq(delay(0.5f), show(), animate(SparkFrames)));
     SparkStill->runAction(seq(delay(2.0f), show()));
+    Start_Star_Actions();
     runAction(seq(delay(0.5f), call([this] { Play_Percent_Action(); })));
 }
 

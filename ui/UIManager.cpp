@@ -235,12 +235,14 @@ void UIManager::PlayBackCutActionEnd() {
 // --- Show and hide operations ----------------------------------------------------------------
 
 void UIManager::setShowGameResultUI(bool show, int score, int stars) {
-    (void)score, (void)stars;
+    (void)score;
     if (!UIGameResultWnd) return;
-    if (show)
+    if (show) {
+        UIGameResultWnd->setEarnedStars(stars);
         UIGameResultWnd->UIShow();
-    else
+    } else {
         UIGameResultWnd->setVisible(false);
+    }
 }
 
 void UIManager::setShowMainWnd(bool show) {

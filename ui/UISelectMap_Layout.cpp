@@ -52,6 +52,7 @@ StageCell stageCell(float contentWidth, float contentHeight, eng::Size slot, int
     cell.lockY = rowTop - p / 2.8f - 14;
     cell.numberY = rowTop - p / 2.8f - 17;
     cell.bonusY = rowTop - p / 2.8f - 15;
+    cell.starsY = cell.slotY - 36;
     return cell;
 }
 

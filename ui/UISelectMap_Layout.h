@@ -35,7 +35,10 @@ struct StageCell {
     float lockY = 0;    // lock mark
     float numberY = 0;  // number label
     float bonusY = 0;   // bonus picture
+    float starsY = 0;   // the row of small stars of a cleared stage, low in the plate
 };
+// Horizontal distance between the small stars of a cleared stage.
+constexpr float kStageStarStep = 20;
 StageCell stageCell(float contentWidth, float contentHeight, eng::Size slot, int stage);
 
 // A stage's look; the first rule that matches decides.

@@ -43,6 +43,18 @@ LookParts partsOf(selectmap::StageLook look) {
     return {true, true, false, false, false, false};
 }
 
+// A cleared stage's three small stars, the earned ones gold.
+void placeStageStars(int stars, const selectmap::StageCell& at, eng::Node* content) {
+    for (int i = 0; i < 3; ++i) {
+        const bool earned = i < stars;
+        auto star =
+            eng::Sprite::create(earned ? "ui/icon_star_stage.png" : "ui/icon_star_stage_empty.png");
+        star->setName(earned ? "stage_star" : "stage_star_empty");
+        placeIn(content, std::move(star), {at.x + (i - 1) * selectmap::kStageStarStep, at.starsY},
+                true);
+    }
+}
+
 }  // namespace
 
 // From the play screen the grid waits for the transition to cover the change; a tap on a
@@ -123,6 +135,7 @@ void UISelectMap::buildStageCell(int package, int s, eng::Node* content) {
     item->NumberLabel = placeIn(content, std::move(number), {at.x, at.numberY}, look.number);
     if (look.bonus)
         placeIn(content, eng::Sprite::create("ui/icon_bonus0001.png"), {at.x, at.bonusY}, true);
+    if (look.cleared) placeStageStars(gm->getStarCount_MapIndex(package, s), at, content);
     StageItems[static_cast<size_t>(s - 1)] = std::move(item);
 }
 

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr uint64_t kRecordedHash = 0x85ca0137f349d3f0;
+constexpr uint64_t kRecordedHash = 0xb3e84c7e0df7bbb4;
 
 // World positions: the HUD's bottom row sits at oy + 111, lowered by 33.5 by the second fitting
 // of a 480 x 800 screen; its undo button is 54 right of the centre, the hint button 160. The
@@ -121,7 +121,8 @@ TEST(Determinism, AScriptedSessionEndsInTheSameStateEveryTime) {
     EXPECT_TRUE(has(first.afterUndo, "\"wires\": []")) << first.afterUndo;
     EXPECT_TRUE(has(first.afterUndo, "\"stage\": 2")) << first.afterUndo;
     EXPECT_TRUE(has(first.stable, "\"windows_visible\": [\"UIFirstPage\"]")) << first.stable;
-    EXPECT_TRUE(has(first.stable, "\"1\": [3, 3, 3, 0,")) << first.stable;
+    // Stage 2 took a hint: two stars.
+    EXPECT_TRUE(has(first.stable, "\"1\": [3, 2, 3, 0,")) << first.stable;
     EXPECT_TRUE(has(first.stable, "\"coins\": 15")) << first.stable;
     EXPECT_TRUE(has(first.stable, "\"PlayMapIndex\": 4")) << first.stable;
     EXPECT_TRUE(has(first.stable, "\"useHint\"")) << first.stable;

@@ -1,7 +1,11 @@
 #pragma once
 // Starting points shared by the window tests.
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/Node.h"
 #include "tests/support/GameHarness.h"
 
 namespace ui_test {
@@ -32,6 +36,35 @@ inline bool storedBool(GameHarness& game, const std::string& key) {
     eng::Settings reread;
     reread.open(game.settings().path());
     return reread.getBool(key);
+}
+
+// Whether a node is drawn: it and every node above it are visible.
+inline bool shown(const eng::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// The drawn nodes of that name under a root, in tree order.
+inline std::vector<const eng::Node*> shownNamed(const eng::Node* root, const std::string& name) {
+    std::vector<const eng::Node*> found;
+    if (!root) return found;
+    if (root->getName() == name && shown(root)) found.push_back(root);
+    for (const auto& child : root->children())
+        for (const eng::Node* n : shownNamed(child.get(), name)) found.push_back(n);
+    return found;
+}
+
+// A node's drawn rectangle in world units (no node of the game is turned).
+inline eng::Rect worldRect(const eng::Node* node) {
+    const eng::Size s = node->getContentSize();
+    const eng::Vec2 a = node->convertToWorldSpace({0, 0});
+    const eng::Vec2 b = node->convertToWorldSpace({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+inline bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
 }  // namespace ui_test

@@ -5,28 +5,16 @@
 #include <vector>
 
 #include "tests/board/PlayStart.h"
-#include "ui/UIGameResult.h"
-#include "ui/UIManager.h"
+#include "tests/ui/ResultSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 using namespace board_test;
 
 namespace {
 
-const char* const kOneWire = "0#0#1#1#,2#0#2#1#,100#0#0#192#0#,";
-
-UIGameResult* result(GameHarness& game) {
-    return game.ui()->getUIGameResult();
-}
-
-// Plays the stage (one wire) and waits until the result screen takes taps.
-void clearAndWaitForTheResult(GameHarness& game) {
-    startPlay(game);
-    game.dragCell(0, 0, 2, 0);
-    ASSERT_TRUE(game.board()->getbClear());
-    for (int i = 0; i < 400 && !(game.isVisible("UIGameResult") && game.ui()->getInputReady()); ++i)
-        game.step();
-    ASSERT_TRUE(game.isVisible("UIGameResult"));
-}
+using result_test::clearAndWaitForTheResult;
+using result_test::kOneWire;
+using result_test::result;
 
 TEST(ResultScreen, AFirstClearCountsUpOneStagesWorth) {
     AssetsCopy::instance().writeMap(3, 12, kOneWire);
@@ -84,12 +72,12 @@ TEST(ResultScreen, NoTapCountsDuringTheOpening) {
     game.dragCell(0, 0, 2, 0);
     game.wait(0.9);
     ASSERT_TRUE(game.isVisible("UIGameResult"));
-    const size_t sounds = game.sounds().size();
+    const int clicks = ui_test::clicks(game);  // the stars bring sounds of their own
     game.tap({240, 400});
     game.wait(1.0);
     EXPECT_TRUE(game.isVisible("UIGameResult"));
     EXPECT_EQ(game.save()->StageIndex, 5);
-    EXPECT_EQ(game.sounds().size(), sounds);
+    EXPECT_EQ(ui_test::clicks(game), clicks);
 }
 
 struct ContinueCase {

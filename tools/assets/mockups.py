@@ -161,6 +161,10 @@ def stage_grid(s):
         if st <= 7:
             s.image("ui/slot_stage_h0001.png", x, y(p / 2 + 10))
             s.label(str(st), x, y(p / 2.8 + 17), 28, S.MEDIUM, shadow=True)
+            for k in range(3):  # the stage's stars, low in the plate
+                earned = k < 3 - st % 3
+                s.image("ui/icon_star_stage.png" if earned else "ui/icon_star_stage_empty.png",
+                        x + (k - 1) * 20, y(p / 2 + 10 + 36))
         elif st == 8:
             s.image("ui/slot_stage_a0001.png", x, y(p / 2 + 10))
             s.label(str(st), x, y(p / 2.8 + 17), 28, S.MEDIUM, shadow=True)
@@ -226,6 +230,11 @@ def result(s):
     s.image("ui/text_trophy.png", CX, CY - 190)
     s.label("20.0%", CX - 95, CY - 190, 28, fill="#FFCA26", anchor="end")
     s.image("ui/btn_next_glow.png", CX, CY - 260)
+    s.image("ui/btn_replay0001.png", CX + 165, CY - 260)
+    for k, (dx, dy, scale) in enumerate(((-62, -6, 0.8), (0, 0, 1.0), (62, -6, 0.8))):
+        s.image("ui/result_star_slot.png", CX + dx, CY - 136 + dy, scale=scale)
+        if k < 2:  # two stars of three earned
+            s.image("ui/result_star.png", CX + dx, CY - 136 + dy, scale=scale)
 
 
 def coin_reward(s):

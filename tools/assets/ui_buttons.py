@@ -119,6 +119,8 @@ def make(batch):
         # the title's captions clear of the faces
         "btn_title_b": (96, "glass", "", 1, 37),
         "btn_popup_c": (84, "slate", icons.close(white), 24, 29),
+        # the result screen's Replay: small, so it fits beside "tap to continue"
+        "btn_replay": (60, "glass", icons.reset(white), 26, 24),
     }
     for name, (size, kind, icon, icon_size, *radius) in rounds.items():
         for n, pressed in (("0001", False), ("0002", True)):

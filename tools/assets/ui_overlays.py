@@ -260,6 +260,11 @@ def make(batch):
     batch.add(gold_star(40), "ui/icon_star_main0001.png", 40, 40)
     batch.add(star_slot(44), "ui/icon_star_mainback0001.png", 44, 44)
     batch.add(gold_star(36, glow_it=False), "ui/icon_star_package0001.png", 36, 36)
+    # the result screen's stars and their empty places; the stage grid's small ones
+    batch.add(gold_star(64), "ui/result_star.png", 64, 64)
+    batch.add(star_slot(64), "ui/result_star_slot.png", 64, 64)
+    batch.add(gold_star(20, glow_it=False), "ui/icon_star_stage.png", 20, 20)
+    batch.add(star_slot(20), "ui/icon_star_stage_empty.png", 20, 20)
     batch.add(review_stars(), "ui/review_star.png", 300, 110)
     batch.add(gift(200), "ui/giftbox_big.png", 200, 200)
     batch.add(gift(104), "ui/giftbox_middle.png", 104, 104)

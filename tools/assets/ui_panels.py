@@ -78,16 +78,9 @@ def stage_slot(kind, pressed):
         d, b = glass_plate(x, y, pw, ph, 18, "#5FD0FF", "#1E3A7A", pressed, 2.5, 0.6)
     elif kind == "cleared":
         d, b = glass_plate(x, y, pw, ph, 18, S.YELLOW, "#5A4210", pressed, 2.5, 0.55)
-        # The grid does not tell how many stars a stage earned, only that it is lit: a small
-        # glowing bulb low in the plate, below the number the code centres 7 px above the
-        # middle (y = 52).
-        dy = 2 if pressed else 0
-        g_halo, g_bulb, f_glow = uid(), uid(), uid()
-        d += (radial(g_halo, [(0, "#FFE27A", 0.55), (0.6, "#FFB020", 0.18), (1, "#FFB020", 0)])
-              + linear(g_bulb, [(0, "#FFF6B8"), (0.55, "#FFD23A"), (1, "#F59A18")])
-              + S.glow(f_glow, 2.5, "#FFC23A", 0.85))
-        b += circle(48, 86 + dy, 17, f"url(#{g_halo})")
-        b += S.filtered(f_glow, place(icons.bulb(f"url(#{g_bulb})", "#FFFBE6"), 48, 89 + dy, 24))
+        # The grid lays the stage's stars (small pictures of their own) low in the plate,
+        # below the number the code centres 7 px above the middle (y = 52): that band stays
+        # plain.
     else:  # locked cover
         d, b = glass_plate(x, y, pw, ph, 18, "#5A6178", "#1A1E2E", False, 1.5, 0.0)
         b += S.rrect(x, y, pw, ph, 18, "#000000", 'fill-opacity="0.25"')
