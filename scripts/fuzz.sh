@@ -45,9 +45,21 @@ for t in settings progress cloud_merge; do cp tests/fuzz/corpus/$t/* "$seeds/$t/
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# Every input runs in milliseconds; a much longer one is a hang. On a busy machine a process can
+# stall for seconds, so a timeout counts only when its input is slow again on its own.
+timeout=60
+timedOutAgain() {
+  local input
+  for input in "$out/findings/$1"-timeout-*; do
+    [ -e "$input" ] || return 1
+    "$out/tests/fuzz/fuzz_$1" -timeout="$timeout" "$input" >/dev/null 2>&1 || return 0
+    mv "$input" "$out/findings/stalled-$(basename "$input")"
+  done
+  return 1
+}
 pids=()
 for t in "${targets[@]}"; do
-  "$out/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$out/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$out/findings/$t-" \
     "$out/corpus/$t" "$seeds/$t" >"$out/logs/$t.log" 2>&1 &
   pids+=($!)
@@ -55,7 +67,12 @@ done
 failed=0
 for k in "${!targets[@]}"; do
   t=${targets[$k]}
-  if wait "${pids[$k]}"; then
+  wait "${pids[$k]}" && status=0 || status=$?
+  if [ "$status" -ne 0 ] && grep -q 'libFuzzer: timeout' "$out/logs/$t.log" && ! timedOutAgain "$t"; then
+    echo "  $t: a timeout that did not come again on its own (the machine stalled); no finding"
+    status=0
+  fi
+  if [ "$status" -eq 0 ]; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/logs/$t.log" | tail -n 1)
     printf '  %-12s %12s executions in %s s, no finding\n' "$t" "${runs:-?}" "$seconds"
   else

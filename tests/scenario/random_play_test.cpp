@@ -18,6 +18,7 @@
 #include <random>
 #include <set>
 
+#include "app/Script.h"
 #include "app/Session.h"
 #include "board/CLightMap.h"
 #include "board/rules/MapFile.h"
@@ -224,30 +225,45 @@ class RandomPlayer {
         return lo + (hi - lo) * static_cast<float>(rng_() % 10001) / 10000.0f;
     }
 
+    // The frames an event took: a hang shows as input that stays closed.
+    void noteFrames(int n) {
+        UIManager* ui = UIManager::_sm_SharedUIManager;
+        closedFrames_ = ui && !ui->getInputReady() ? closedFrames_ + n : 0;
+        // Overlays that close by themselves count as reached when they were on screen.
+        if (ui)
+            for (const std::string& w : ui->visibleWindowNames()) windowsSeen_.insert(w);
+        ASSERT_LT(closedFrames_, kStuckFrames) << "input stayed closed on " << screenName();
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             session_->frame();
-            UIManager* ui = UIManager::_sm_SharedUIManager;
-            closedFrames_ = ui && !ui->getInputReady() ? closedFrames_ + 1 : 0;
-            // Overlays that close by themselves count as reached when they were on screen.
-            if (ui)
-                for (const std::string& w : ui->visibleWindowNames()) windowsSeen_.insert(w);
-            ASSERT_LT(closedFrames_, kStuckFrames) << "input stayed closed on " << screenName();
+            noteFrames(1);
         }
     }
-    void touch(eng::TouchPhase phase, eng::Vec2 p) {
-        eng::App::instance().injectTouch(phase, p);
-        frames(1);
+    // Touches and keys go through the scripted-play runner, as a script's lines would.
+    void play(ScriptCommand c) {
+        const uint64_t before = session_->frames();
+        std::string error;
+        ASSERT_EQ(runScript(*session_, {c}, error), 0) << error;
+        noteFrames(static_cast<int>(session_->frames() - before));
     }
     void tap(eng::Vec2 p) {
-        touch(eng::TouchPhase::Began, p);
-        touch(eng::TouchPhase::Ended, p);
+        ScriptCommand c;
+        c.kind = ScriptCommand::Tap;
+        c.numbers = {p.x, p.y};
+        play(c);
     }
-    void drag(eng::Vec2 a, eng::Vec2 b, int moves) {
-        touch(eng::TouchPhase::Began, a);
-        for (int i = 1; i <= moves; ++i)
-            touch(eng::TouchPhase::Moved, a + (b - a) * (static_cast<float>(i) / moves));
-        touch(eng::TouchPhase::Ended, b);
+    void drag(ScriptCommand::Kind kind, eng::Vec2 a, eng::Vec2 b, int moves) {
+        ScriptCommand c;
+        c.kind = kind;
+        c.numbers = {a.x, a.y, b.x, b.y};
+        c.moves = moves;
+        play(c);
+    }
+    void backKey() {
+        ScriptCommand c;
+        c.kind = ScriptCommand::KeyBack;
+        play(c);
     }
 
     eng::Vec2 randomPoint() {
@@ -295,7 +311,7 @@ class RandomPlayer {
         for (const rules::WireRecord& w : rules::parseMap(*text).wires) {
             for (int i = 0; i < (w.type == 100 ? 1 : 2); ++i) {
                 if (GameManager::_sm_SharedGameManager->getLightMap() != board) return;
-                drag(board->cellCentreInWorld(w.x1, w.y1), board->cellCentreInWorld(w.x2, w.y2), 4);
+                drag(ScriptCommand::DragCell, eng::Vec2(w.x1, w.y1), eng::Vec2(w.x2, w.y2), 4);
                 frames(2);
             }
         }
@@ -314,18 +330,12 @@ class RandomPlayer {
         if (roll < 63) return tap(randomPoint());
         if (roll < 72) {
             if (board) {
-                const eng::Vec2 a = board->cellCentreInWorld(pick(9), pick(9));
-                const eng::Vec2 b = board->cellCentreInWorld(pick(9), pick(9));
-                return drag(a, b, 1 + pick(8));
+                const eng::Vec2 a(pick(9), pick(9)), b(pick(9), pick(9));
+                return drag(ScriptCommand::DragCell, a, b, 1 + pick(8));
             }
-            return drag(randomPoint(), randomPoint(), 1 + pick(8));
+            return drag(ScriptCommand::Drag, randomPoint(), randomPoint(), 1 + pick(8));
         }
-        if (roll < 78) {
-            eng::App::instance().injectKey(eng::KeyCode::Back, true);
-            frames(1);
-            eng::App::instance().injectKey(eng::KeyCode::Back, false);
-            return frames(1);
-        }
+        if (roll < 78) return backKey();
         if (roll < 81) {
             session_->host().reportRewardedVideo(pick(4));
             return frames(1);
