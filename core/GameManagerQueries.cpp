@@ -28,8 +28,11 @@ void GameManager::Save_MapClearData(int stars, int score) {
             if (s == 3) GameServicesPlugin::unlockAchievement("First step");
         }
     }
-    // A replay with a lower or equal score never lowers the stars within a run.
-    if (r.BestScore < score) r = StageRecord{s, stars, score};
+    // A replay with a lower or equal score never lowers the stars within a run. The stored
+    // record keeps no score, so a clear read back at start has best score 0: there only as many
+    // stars or more replace it, or one poor replay after a restart would undo a 3-star clear.
+    const bool scoreUnknown = r.BestScore == 0 && r.Stars > 0;
+    if (scoreUnknown ? stars >= r.Stars : r.BestScore < score) r = StageRecord{s, stars, score};
     Save_UserData();
 }
 

@@ -56,6 +56,17 @@ TEST_F(Progression, LowerScoreNeverLowersTheStars) {
     EXPECT_EQ(game.gm()->getStarCount_MapIndex(1, 5), 2);
 }
 
+TEST_F(Progression, AClearReadBackAtStartIsNeverLoweredByAPoorerReplay) {
+    // As the stored record gives it back after a restart: stars kept, best score 0.
+    game.gm()->stageRecords()[0][4] = StageRecord{5, 3, 0};
+    clear(1, 5, 1, 200);
+    EXPECT_EQ(game.gm()->getStarCount_MapIndex(1, 5), 3);
+    clear(1, 5, 3, 250);
+    EXPECT_EQ(game.gm()->stageRecords()[0][4].BestScore, 250);
+    clear(1, 5, 2, 260);  // within the run the score rules again
+    EXPECT_EQ(game.gm()->getStarCount_MapIndex(1, 5), 2);
+}
+
 TEST_F(Progression, OutOfRangeClearChangesAndSavesNothing) {
     clear(8, 1, 3);
     clear(1, 61, 3);

@@ -79,39 +79,44 @@ int playSolution(GameHarness& game, int package, int stage) {
     return moves;
 }
 
-TEST(PlayAllStages, EveryShippedStageClearsWithTheStarsOfItsMoves) {
-    for (int package = 1; package <= 7; ++package) {
-        std::unique_ptr<GameHarness> game;
-        for (int stage = 1; stage <= 60; ++stage) {
-            SCOPED_TRACE("stage " + std::to_string(package) + "/" + std::to_string(stage));
-            if (!game) {
-                game = std::make_unique<GameHarness>(resumeAt(package, stage));
-                game->wait(4.1);
-                ASSERT_TRUE(game->tapPicture("ui/btn_title_play0001.png"));
-            }
-            const bool ready = waitFor(*game, 120, [&] {
-                return game->board() && game->save()->StageIndex == stage &&
-                       !game->board()->getbClear() && game->ui()->getInputReady();
-            });
-            ASSERT_TRUE(ready);
-            ASSERT_GT(game->board()->getBulbCount(), 0);
-            const int bulbs = game->board()->getBulbCount();
-            const int moves = playSolution(*game, package, stage);
-            EXPECT_GE(moves, 0) << "the stored solution could not be laid";
-            if (!game->board()->getbClear()) {
-                ADD_FAILURE() << "did not clear";
-                game.reset();  // start afresh at the next stage
-                continue;
-            }
-            EXPECT_EQ(game->save()->MoveCount, moves);
-            const bool result = waitFor(*game, 300, [&] {
-                return game->isVisible("UIGameResult") && game->ui()->getInputReady();
-            });
-            ASSERT_TRUE(result);
-            EXPECT_EQ(game->gm()->getStarCount_MapIndex(package, stage), starsFor(bulbs, moves));
-            if (stage < 60) game->tap({240, 400});  // on to the next stage
+// One package per test, so that CTest plays the packages side by side.
+class PlayAllStages : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlayAllStages, EveryShippedStageClearsWithTheStarsOfItsMoves) {
+    const int package = GetParam();
+    std::unique_ptr<GameHarness> game;
+    for (int stage = 1; stage <= 60; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(package) + "/" + std::to_string(stage));
+        if (!game) {
+            game = std::make_unique<GameHarness>(resumeAt(package, stage));
+            game->wait(4.1);
+            ASSERT_TRUE(game->tapPicture("ui/btn_title_play0001.png"));
         }
+        const bool ready = waitFor(*game, 120, [&] {
+            return game->board() && game->save()->StageIndex == stage &&
+                   !game->board()->getbClear() && game->ui()->getInputReady();
+        });
+        ASSERT_TRUE(ready);
+        ASSERT_GT(game->board()->getBulbCount(), 0);
+        const int bulbs = game->board()->getBulbCount();
+        const int moves = playSolution(*game, package, stage);
+        EXPECT_GE(moves, 0) << "the stored solution could not be laid";
+        if (!game->board()->getbClear()) {
+            ADD_FAILURE() << "did not clear";
+            game.reset();  // start afresh at the next stage
+            continue;
+        }
+        EXPECT_EQ(game->save()->MoveCount, moves);
+        const bool result = waitFor(*game, 300, [&] {
+            return game->isVisible("UIGameResult") && game->ui()->getInputReady();
+        });
+        ASSERT_TRUE(result);
+        EXPECT_EQ(game->gm()->getStarCount_MapIndex(package, stage), starsFor(bulbs, moves));
+        if (stage < 60) game->tap({240, 400});  // on to the next stage
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, PlayAllStages, ::testing::Range(1, 8),
+                         [](const auto& info) { return "Package" + std::to_string(info.param); });
 
 }  // namespace
