@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/Script.h"
+#include "engine/NumberText.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ constexpr int kMaxMoves = 10000;
 constexpr double kMaxCoordinate = 100000;
 
 bool toNumber(const std::string& word, double& out) {
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
+    return eng::readNumber(word, out) == word.data() + word.size() && std::isfinite(out);
 }
 
 bool toInt(const std::string& word, int& out) {

@@ -110,7 +110,6 @@ bool Session::boot(std::string& error) {
 }
 
 void Session::frame() {
-    eng::App& app = eng::App::instance();
     // The wait comes before a frame, not after it: the first frame is shown as soon as the game
     // is up, and the last one is not followed by a pause before the run ends. The backend keeps
     // a still frame on screen without drawing it again, so the wait is all a still screen costs.
@@ -122,10 +121,15 @@ void Session::frame() {
             nextFrameAt_ = now;  // far behind (a stall): do not race to catch up
         nextFrameAt_ += AppDelegate::kAnimationInterval;
     }
+    advance(1);
+}
+
+void Session::advance(int steps) {
+    eng::App& app = eng::App::instance();
     backend_->pollEvents(app);
-    app.step(AppDelegate::kAnimationInterval);
+    for (int i = 0; i < steps; ++i) app.step(AppDelegate::kAnimationInterval);
     backend_->draw(app.drawList());
-    ++frames_;
+    frames_ += steps;
 }
 
 bool Session::quitRequested() const {

@@ -25,6 +25,9 @@ class Session {
     bool boot(std::string& error);
     // One frame of 1/60 s: input, game step, drawing (paced to real time in a window).
     void frame();
+    // One drawn frame that runs the game `steps` times 1/60 s, unpaced: for a frame loop that
+    // the browser paces with its animation frames.
+    void advance(int steps);
     // Frames until the run should end: quit asked for, or the frame limit reached.
     void runUntilQuit();
     bool quitRequested() const;

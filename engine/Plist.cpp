@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/NumberText.h"
+
 namespace eng {
 
 namespace {
@@ -265,8 +267,8 @@ bool TreeReader::scalar(pugi::xml_node element, PlistValue& v) {
         return true;
     }
     v.type = PlistValue::Type::Real;
-    auto [stop, ec] = std::from_chars(digits.data(), end, v.real);
-    if (ec != std::errc() || stop != end || digits.empty())
+    const char* stop = readNumber(digits, v.real);
+    if (stop != end || digits.empty())
         return fail(element, "a number in <real> (\"" + std::string(t) + "\")");
     return true;
 }
@@ -365,8 +367,7 @@ Fault xmlFault(std::string_view s, const pugi::xml_parse_result& result,
 bool parseNumberText(std::string_view s, double& out) {
     s = trim(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && !s.empty();
+    return !s.empty() && readNumber(s, out) == s.data() + s.size();
 }
 
 // "{a,b}" and "{{a,b},{c,d}}", spaces allowed around every part.

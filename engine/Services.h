@@ -50,6 +50,9 @@ class Settings {
     void setWriteFailureHandler(std::function<void(const std::string& why)> handler) {
         onWriteFailure_ = std::move(handler);
     }
+    // Called after every flush that reached the file; a browser build copies the data folder
+    // to lasting storage from here, since its files otherwise live only in the page's memory.
+    void setFlushListener(std::function<void()> listener) { flushed_ = std::move(listener); }
     const std::map<std::string, Value>& values() const { return values_; }
     const std::string& path() const { return path_; }
     // Set when open() found a damaged file (where it was moved).
@@ -69,6 +72,7 @@ class Settings {
     bool writeBlocked_ = false;
     bool failureReported_ = false;
     std::function<void(const std::string&)> onWriteFailure_;
+    std::function<void()> flushed_;
 };
 
 // --- Asset reader ------------------------------------------------------------------------------

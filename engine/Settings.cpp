@@ -300,7 +300,10 @@ bool Settings::flush() {
         return false;
     }
     std::string why = writeFile(serialize(values_));
-    if (why.empty()) return true;
+    if (why.empty()) {
+        if (flushed_) flushed_();
+        return true;
+    }
     log("settings: cannot write " + path_ + ": " + why + "; the old file is kept");
     if (!failureReported_ && onWriteFailure_) {
         failureReported_ = true;

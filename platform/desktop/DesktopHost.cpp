@@ -91,6 +91,10 @@ void DesktopHost::reportRewardedVideo(int type) {
 }
 
 void DesktopHost::record(const std::string& line, const char* file) {
+    if (lineWriter_) {
+        lineWriter_(file, line);
+        return;
+    }
     std::string path = (std::filesystem::path(dataDir_) / file).string();
     if (!desktop::appendLine(path, line)) eng::log("host: could not write " + path);
 }

@@ -26,8 +26,14 @@ class DesktopHost : public host::HostActivity {
     static constexpr const char* kSupportAddress = "support@wattsome.example";
     static constexpr const char* kGamePage = "https://wattsome.example/";
 
+    // Keeps one JSON line of a record file (reminders.jsonl, analytics.jsonl); the default
+    // appends it to that file in the data folder.
+    using LineWriter = std::function<void(const std::string& file, const std::string& line)>;
     explicit DesktopHost(std::string dataDir, Launcher launcher = {});
     ~DesktopHost() override;
+    // A page opens links and keeps its records its own way (the browser build).
+    void setLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
+    void setLineWriter(LineWriter writer) { lineWriter_ = std::move(writer); }
 
     bool lookup(const std::string& method, const std::string& signature) const override;
     void call(const std::string& method, const std::string& signature,
@@ -57,6 +63,7 @@ class DesktopHost : public host::HostActivity {
 
     std::string dataDir_;
     Launcher launcher_;
+    LineWriter lineWriter_;
     std::vector<CallRecord> calls_;
     std::vector<std::string> opened_;
     int adIdRequests_ = 0;  // asked this frame

@@ -46,25 +46,27 @@ TEST_F(Tutorial, StageThreeIsSolvedByTakingWiresAway) {
         EXPECT_GT(line->LineImage->getNumberOfRunningActions(), 0u);
     }
     EXPECT_TRUE(board->getUndoList().empty());
-    EXPECT_EQ(cell(2, 2).MainImage->getColor(), (eng::Color3B{255, 49, 88}));
-    EXPECT_FALSE(cell(2, 2).NumberLabel->isVisible());
+    EXPECT_EQ(cell(3, 1).MainImage->getColor(), (eng::Color3B{255, 49, 88}));
+    EXPECT_FALSE(cell(3, 1).NumberLabel->isVisible());
 
-    dragCells(2, 2, 4, 2);  // a bulb selects nothing
+    dragCells(3, 1, 3, 2);  // a bulb selects nothing
     EXPECT_EQ(board->getSelectBeginInfo(), nullptr);
-    EXPECT_EQ(wireType(2, 2, 4, 2), LINE_DOUBLE);
+    EXPECT_EQ(wireType(3, 1, 3, 2), LINE_DOUBLE);
     EXPECT_EQ(moves(), 0);
 
-    tapCell(1, 2);  // under the wire from the power source
+    tapCell(2, 1);  // under the wire from the power source, where the arrow points
     const LineInfo* stepped = nullptr;
     for (const LineInfo* line : board->getLineList())
         if (line->Type == LINE_SINGLE) stepped = line;
     ASSERT_NE(stepped, nullptr);
+    EXPECT_EQ(wireType(1, 1, 3, 1), LINE_SINGLE);
     EXPECT_EQ(stepped->LineImage->getOpacity(), 255);
     EXPECT_EQ(stepped->LineImage->getNumberOfRunningActions(), 0u);
     EXPECT_FALSE(board->getbClear());
 
-    tapCell(2, 1);
-    EXPECT_EQ(wireType(2, 2, 2, 0), LINE_SINGLE);
+    tapCell(2, 2);
+    EXPECT_EQ(wireType(1, 2, 3, 2), LINE_SINGLE);
+    EXPECT_EQ(wireType(3, 1, 3, 2), LINE_DOUBLE);
     EXPECT_TRUE(board->getbClear());
 }
 

@@ -113,6 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"UnclosedDict", "<plist><dict><key>a</key><true/>", "expected"},
         Malformed{"UnclosedString", "<plist><string>abc", "closing tag"},
         Malformed{"WrongClosingTag", "<plist><dict></array></plist>", "</dict>"},
+        Malformed{"WrongClosingTagInside",
+                  "<plist><dict><key>a</key><array><true/><dict/></dict></plist>",
+                  "expected \"</array>\", found \"</dict>"},
+        Malformed{"TextBeforeTheRoot", "junk<plist><true/></plist>", "expected an element"},
+        Malformed{"TextAfterTheRoot", "<plist><true/></plist>junk", "nothing after"},
+        Malformed{"InstructionInsideAValue", "<plist><string>a<?pi x?></string></plist>",
+                  "</string>"},
         Malformed{"KeyWithoutValue", "<plist><dict><key>a</key></dict></plist>",
                   "a value for the key \"a\""},
         Malformed{"ValueWithoutKey", "<plist><dict><true/></dict></plist>", "<key>"},
@@ -132,6 +139,26 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"UnclosedComment", "<plist><!-- <true/></plist>", "-->"},
         Malformed{"ErrorOnLaterLine", "<plist>\n<dict>\n<key>k</key>\n<bogus/>", "line 4"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Text is kept as written: whitespace, line ends, comments dropped from it, CDATA undecoded.
+TEST(PlistTest, StringsKeepTheirTextAsWritten) {
+    const struct {
+        const char* inside;
+        const char* text;
+    } cases[] = {
+        {" \r\n ", " \r\n "},
+        {"a<!-- note -->b", "ab"},
+        {"<![CDATA[&amp;<x>]]>&amp;", "&amp;<x>&"},
+        {"&#x41;&#66;&lt;", "AB<"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto doc =
+            parsePlist(std::string("<plist><string>") + c.inside + "</string></plist>", &error);
+        ASSERT_TRUE(doc) << c.inside << ": " << error;
+        EXPECT_EQ(doc->string, c.text) << c.inside;
+    }
+}
 
 TEST(PlistTest, NestingWithinTheLimitIsFine) {
     EXPECT_TRUE(parsePlist(nested(60)));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "TempFolder.h"
@@ -193,6 +194,24 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAloneAndNeverWritten) {
     EXPECT_TRUE(s.setAsidePath().empty());
     EXPECT_FALSE(s.flush());
     EXPECT_TRUE(fs::is_directory(path + "/inside"));
+}
+
+// The listener is how a browser build copies the file to lasting storage: it must hear of every
+// flush that reached the file, and of none that did not, when the file on disk is the old one.
+TEST_F(SettingsTest, TheFlushListenerHearsOfFlushesThatReachedTheFile) {
+    Settings s;
+    s.open(path);
+    std::vector<std::string> seen;
+    s.setFlushListener([&] { seen.push_back(TempFolder::read(path)); });
+    s.setInt("PlayMapIndex", 3);
+    ASSERT_TRUE(s.flush());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].find("PlayMapIndex"), std::string::npos);
+
+    fs::create_directories(path + ".tmp/blocker");
+    s.setInt("PlayMapIndex", 4);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(seen.size(), 1u);
 }
 
 struct Garbled {

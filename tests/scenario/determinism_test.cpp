@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr uint64_t kRecordedHash = 0xb3e84c7e0df7bbb4;
+constexpr uint64_t kRecordedHash = 0x410e073cba450f3f;
 
 // World positions: the HUD's bottom row sits at oy + 111, lowered by 33.5 by the second fitting
 // of a 480 x 800 screen; its undo button is 54 right of the centre, the hint button 160. The
@@ -47,9 +47,9 @@ wait 3
 tap 240 400
 wait 2
 # Stage 3 starts with double wires: step two of them down by pressing under them.
-tapcell 1 2
-wait 0.2
 tapcell 2 1
+wait 0.2
+tapcell 2 2
 wait 3
 # The back key on the result screen opens the stage grid, then the package list, then the title.
 key back

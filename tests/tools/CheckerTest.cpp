@@ -39,6 +39,10 @@ TEST(Checker, ReportsEachKindOfFault) {
         {"1#0#1#0#,1#4#2#1#,0#2#2#1#,4#2#2#1#,100#96#0#96#384#,100#0#192#384#192#,", "crosses"},
         // Power source with a hidden-number bulb: single and double both clear it.
         {"1#2#1#0#,3#2#4#1#,100#96#192#288#192#,", "another solution"},
+        // A "2" between two power sources: only the clear test's wire at every power source
+        // rules out the double wire to one of them.
+        {"0#0#1#0#,2#0#2#2#,4#0#1#0#,100#0#0#192#0#,100#192#0#384#0#,",
+         "another solution when a power source may stay unwired"},
     };
     for (const Case& c : cases) {
         const auto faults = checkStage("s.map", c.text);

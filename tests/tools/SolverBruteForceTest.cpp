@@ -36,9 +36,12 @@ Grid randomBoard(Lcg& rng) {
     return grid;
 }
 
+using stagegen::PowerSources;
+
 // The rules read straight: numbers, shown power numbers, "?" as any number from 1, no
-// crossing, and the game's own clear test on the network.
-bool satisfies(const Grid& grid, const std::vector<Wire>& wires) {
+// crossing, and the game's own clear test on the network; a power source that may stay unwired
+// and has no wire is taken off the board first.
+bool satisfies(const Grid& grid, const std::vector<Wire>& wires, PowerSources powers) {
     for (size_t i = 0; i < wires.size(); ++i) {
         for (size_t j = i + 1; j < wires.size(); ++j) {
             if (rules::wiresCross(wires[i], wires[j])) return false;
@@ -56,18 +59,22 @@ bool satisfies(const Grid& grid, const std::vector<Wire>& wires) {
                 ends != grid.number[x][y]) {
                 return false;
             }
+            if (grid.kind[x][y] == rules::CELL_POWER && grid.number[x][y] == 0 && ends == 0 &&
+                powers == PowerSources::MayStayUnwired) {
+                shown.kind[x][y] = rules::CELL_EMPTY;
+            }
         }
     }
     return rules::isSolved(shown, wires);
 }
 
-int bruteForceCount(const Grid& grid) {
-    const stagegen::Puzzle puzzle(grid);
+int bruteForceCount(const Grid& grid, PowerSources powers) {
+    const stagegen::Puzzle puzzle(grid, powers);
     const size_t n = puzzle.edges().size();
     std::vector<std::int8_t> values(n, 0);
     int count = 0;
     while (true) {
-        if (satisfies(grid, stagegen::wiresOf(puzzle, values))) ++count;
+        if (satisfies(grid, stagegen::wiresOf(puzzle, values), powers)) ++count;
         size_t i = 0;
         while (i < n && values[i] == 2) values[i++] = 0;
         if (i == n) break;
@@ -77,17 +84,20 @@ int bruteForceCount(const Grid& grid) {
 }
 
 TEST(SolverBruteForce, AgreesOnSmallRandomBoards) {
-    Lcg rng{12345};
-    int seen[3] = {0, 0, 0};
-    for (int round = 0; round < 1500; ++round) {
-        const Grid grid = randomBoard(rng);
-        const int expected = std::min(bruteForceCount(grid), 2);
-        ++seen[expected];
-        EXPECT_EQ(stagegen::solve(grid).solutions, expected) << "round " << round;
+    for (PowerSources powers : {PowerSources::MustBeWired, PowerSources::MayStayUnwired}) {
+        SCOPED_TRACE(powers == PowerSources::MustBeWired ? "powers wired" : "powers may stay unwired");
+        Lcg rng{12345};
+        int seen[3] = {0, 0, 0};
+        for (int round = 0; round < 1500; ++round) {
+            const Grid grid = randomBoard(rng);
+            const int expected = std::min(bruteForceCount(grid, powers), 2);
+            ++seen[expected];
+            EXPECT_EQ(stagegen::solve(grid, 2, powers).solutions, expected) << "round " << round;
+        }
+        // The boards must exercise unique and multiple answers, not only refusals.
+        EXPECT_GT(seen[1], 50);
+        EXPECT_GT(seen[2], 20);
     }
-    // The boards must exercise unique and multiple answers, not only refusals.
-    EXPECT_GT(seen[1], 50);
-    EXPECT_GT(seen[2], 20);
 }
 
 }  // namespace

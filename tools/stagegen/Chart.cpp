@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "board/rules/Stage.h"
-#include "tools/stagegen/Grader.h"
 #include "tools/stagegen/StageFile.h"
 #include "tools/stagegen/StageSet.h"
 
@@ -12,13 +11,13 @@ namespace stagegen {
 
 namespace {
 
-constexpr double kWidth = 1200, kHeight = 520;
-constexpr double kLeft = 70, kRight = 20, kTop = 56, kBottom = 64;
+constexpr double kWidth = 1200, kHeight = 580;
+constexpr double kLeft = 70, kRight = 20, kTop = 56, kBottom = 124;
 const char* const kColours[kPackages] = {"#f6c343", "#f39c4a", "#e8684a", "#c8507f",
                                          "#8e59b8", "#4f6fd1", "#2aa3b8"};
 
 std::string fmt(const char* format, double a = 0, double b = 0, double c = 0, double d = 0) {
-    char buffer[256];
+    char buffer[512];
     std::snprintf(buffer, sizeof buffer, format, a, b, c, d);
     return buffer;
 }
@@ -35,22 +34,22 @@ double niceTop(double value) {
 
 }  // namespace
 
-std::vector<ChartPoint> gradeFolder(const std::filesystem::path& dir) {
-    std::vector<ChartPoint> points;
+std::vector<SetEntry> gradeFolder(const std::filesystem::path& dir) {
+    std::vector<SetEntry> set;
     for (int p = 1; p <= kPackages; ++p) {
         for (int s = 1; s <= kStagesPerPackage; ++s) {
             const auto text = readText(stagePath(dir, p, s));
             if (!text) continue;
-            const Puzzle puzzle(rules::stageOf(rules::parseMap(*text)).grid);
-            points.push_back({p, s, grade(puzzle).difficulty});
+            const rules::Stage stage = rules::stageOf(rules::parseMap(*text));
+            set.push_back({p, s, stage, setGrade(stage.grid)});
         }
     }
-    return points;
+    return set;
 }
 
-std::string difficultyChart(const std::vector<ChartPoint>& points) {
+std::string difficultyChart(const std::vector<SetEntry>& points) {
     std::int64_t most = 1;
-    for (const ChartPoint& p : points) most = std::max(most, p.difficulty);
+    for (const SetEntry& p : points) most = std::max(most, p.grade.difficulty);
     const double top = niceTop(static_cast<double>(most));
     const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
     const double barW = plotW / std::max<size_t>(points.size(), 1);
@@ -79,15 +78,15 @@ std::string difficultyChart(const std::vector<ChartPoint>& points) {
         int n = 0;
         for (size_t i = 0; i < points.size(); ++i) {
             if (points[i].package != p) continue;
-            const ChartPoint& pt = points[i];
-            const double x = kLeft + barW * i, y = yOf(static_cast<double>(pt.difficulty));
+            const SetEntry& pt = points[i];
+            const double x = kLeft + barW * i, y = yOf(static_cast<double>(pt.grade.difficulty));
             svg += fmt("<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" ", x, y,
                        std::max(barW - 0.6, 0.5), kTop + plotH - y);
             svg += std::string("fill=\"") + kColours[p - 1] + "\"" +
                    (pt.stage % 20 == 0 ? " stroke=\"#ffffff\" stroke-width=\"0.8\"" : "") + "/>\n";
             first = first < 0 ? x : first;
             last = x + barW;
-            sum += static_cast<double>(pt.difficulty), ++n;
+            sum += static_cast<double>(pt.grade.difficulty), ++n;
         }
         if (n == 0) continue;
         const double mean = sum / n, y = yOf(mean);
@@ -103,13 +102,25 @@ std::string difficultyChart(const std::vector<ChartPoint>& points) {
             fmt("<text x=\"%.1f\" y=\"%.1f\" fill=\"#c9cbd3\" font-size=\"13\" "
                 "text-anchor=\"middle\">package %.0f</text>\n",
                 (first + last) / 2, kHeight - kBottom + 22, p);
+        const PackageFigures f = figuresOf(points, p);
+        const double mid = (first + last) / 2, below = kHeight - kBottom + 22;
+        const char* const row =
+            "<text x=\"%.1f\" y=\"%.1f\" fill=\"#9fa3b3\" font-size=\"11\" "
+            "text-anchor=\"middle\">";
+        svg += fmt(row, mid, below + 18) + fmt("%g bulbs", f.medianBulbs) + "</text>\n";
+        svg += fmt(row, mid, below + 33) + fmt("&quot;?&quot; %.0f %%", 100 * f.questionShare) +
+               "</text>\n";
+        svg += fmt(row, mid, below + 48) + fmt("trial %.0f %%", 100 * f.trialShare) + "</text>\n";
+        svg += fmt(row, mid, below + 63) + fmt("longest %g", f.medianLongestTrial) + "</text>\n";
     }
     svg += fmt("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#c9cbd3\"/>\n",
                kLeft, kTop + plotH, kWidth - kRight, kTop + plotH);
     svg +=
         fmt("<text x=\"%.1f\" y=\"%.1f\" fill=\"#c9cbd3\" font-size=\"12\" "
-            "text-anchor=\"middle\">stages 1..60 of each package, in play order</text>\n",
-            kLeft + plotW / 2, kHeight - 14);
+            "text-anchor=\"middle\">stages 1..60 of each package, in play order; under each "
+            "package its medians of bulbs and of the longest trial (rounds), and the shares "
+            "with a &quot;?&quot; bulb and needing a trial</text>\n",
+            kLeft + plotW / 2, kHeight - 10);
     return svg + "</svg>\n";
 }
 

@@ -1,23 +1,20 @@
 #pragma once
 // The difficulty chart of the stage set: one bar per stage, coloured by package, with each
-// package's mean.
+// package's mean and the grader's figures under it (median bulbs, share with "?", share needing
+// a trial, median longest trial).
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tools/stagegen/SetRules.h"
+
 namespace stagegen {
 
-struct ChartPoint {
-    int package = 0, stage = 0;
-    std::int64_t difficulty = 0;
-};
+// Every DIR/P/S.map that exists, graded, in set order.
+std::vector<SetEntry> gradeFolder(const std::filesystem::path& dir);
 
-// The grader's difficulty of every DIR/P/S.map that exists, in set order.
-std::vector<ChartPoint> gradeFolder(const std::filesystem::path& dir);
-
-// An SVG picture of the points.
-std::string difficultyChart(const std::vector<ChartPoint>& points);
+// An SVG picture of the set.
+std::string difficultyChart(const std::vector<SetEntry>& set);
 
 }  // namespace stagegen

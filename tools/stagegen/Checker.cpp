@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
+#include "tools/stagegen/SetRules.h"
 #include "tools/stagegen/StageFaults.h"
 #include "tools/stagegen/StageFile.h"
 
@@ -93,6 +95,7 @@ FolderReport checkFolder(const fs::path& dir) {
     if (ec) report.faults.push_back({dir.string(), "", "cannot list: " + ec.message()});
     std::sort(files.begin(), files.end());
     const bool stageSet = hasPackageFolders(dir);
+    std::vector<SetEntry> set;
     for (const fs::path& path : files) {
         ++report.stages;
         const std::string name = path.string();
@@ -108,19 +111,39 @@ FolderReport checkFolder(const fs::path& dir) {
         const auto id = stageIdOf(fs::relative(path, dir));
         if (!id) {
             report.faults.push_back({name, "", "not one of the 7 x 60 stages"});
-        } else if (id->package == 1 && id->stage <= 3) {
+            continue;
+        }
+        if (id->package == 1 && id->stage <= 3) {
             StageFaults tutorial;
             checkTutorial(id->stage, map, tutorial);
             add(report.faults, name, tutorial);
         }
+        if (faults.empty()) {
+            const rules::Stage stage = rules::stageOf(map);
+            set.push_back({id->package, id->stage, stage, setGrade(stage.grid)});
+        }
     }
     if (!stageSet) return report;
+    bool complete = true;
     for (int p = 1; p <= kPackages; ++p) {
         for (int s = 1; s <= kStagesPerPackage; ++s) {
             const fs::path path = stagePath(dir, p, s);
-            if (!fs::is_regular_file(path, ec))
-                report.faults.push_back({path.string(), "", "missing"});
+            if (fs::is_regular_file(path, ec)) continue;
+            report.faults.push_back({path.string(), "", "missing"});
+            complete = false;
         }
+    }
+    // The set's promises speak of whole packages: only a complete, sound set can keep them.
+    if (!complete || set.size() != static_cast<size_t>(kPackages * kStagesPerPackage)) {
+        return report;
+    }
+    std::sort(set.begin(), set.end(), [](const SetEntry& a, const SetEntry& b) {
+        return std::tie(a.package, a.stage) < std::tie(b.package, b.stage);
+    });
+    for (const SetFault& f : checkSet(set)) {
+        const std::string file =
+            f.package ? stagePath(dir, f.package, f.stage).string() : dir.string();
+        report.faults.push_back({file, "", f.reason});
     }
     return report;
 }

@@ -20,7 +20,8 @@ int commandChart(const Args& args) {
         std::fprintf(stderr, "stagegen chart: cannot write %s\n", args[1].c_str());
         return 1;
     }
-    std::printf("%zu stages charted into %s\n", points.size(), args[1].c_str());
+    std::printf("%zu stages charted into %s\n%s", points.size(), args[1].c_str(),
+                figuresTable(points).c_str());
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "tools/stagegen/Commands.h"
 #include "tools/stagegen/Options.h"
+#include "tools/stagegen/SetRules.h"
 #include "tools/stagegen/StageFile.h"
 #include "tools/stagegen/StageSet.h"
 
@@ -13,17 +14,9 @@ namespace {
 constexpr std::uint64_t kShippedSeed = 20261223;  // the seed of the shipped set
 
 void printSummary(const std::vector<SetStage>& set) {
-    for (int p = 1; p <= kPackages; ++p) {
-        long long sum = 0, lo = -1, hi = 0;
-        int n = 0;
-        for (const SetStage& s : set) {
-            if (s.package != p) continue;
-            const long long d = s.grade.difficulty;
-            sum += d, ++n, hi = std::max(hi, d), lo = lo < 0 ? d : std::min(lo, d);
-        }
-        std::printf("package %d: difficulty %lld..%lld, mean %.1f\n", p, lo, hi,
-                    n ? double(sum) / n : 0.0);
-    }
+    std::vector<SetEntry> entries;
+    for (const SetStage& s : set) entries.push_back({s.package, s.stage, s.content, s.grade});
+    std::fputs(figuresTable(entries).c_str(), stdout);
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ bool hideNumbers(rules::Stage& stage, int wanted, Random& rng) {
     for (size_t i = 0; i < bulbs.size() && hidden < wanted; ++i) {
         const Cell c = bulbs[i];
         stage.grid.kind[c.x][c.y] = rules::CELL_QUESTION;
-        if (solve(stage.grid, 2).solutions == 1) {
+        if (solve(stage.grid, 2, PowerSources::MayStayUnwired).solutions == 1) {
             ++hidden;
         } else {
             stage.grid.kind[c.x][c.y] = rules::CELL_BULB;
@@ -192,7 +192,7 @@ std::optional<Generated> makeOne(const GenerateOptions& o, Random& rng) {
     if (!powersApart(stage.grid) || !numbersFit(stage, o)) return std::nullopt;
     if (!repairUnique(stage, o.maxNumber, o.repairs)) return std::nullopt;
     if (!hideNumbers(stage, o.questions, rng)) return std::nullopt;
-    return Generated{stage, grade(Puzzle(stage.grid)), 0};
+    return Generated{stage, grade(Puzzle(stage.grid, PowerSources::MayStayUnwired)), 0};
 }
 
 }  // namespace
@@ -208,6 +208,7 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
     for (int tried = 1; tried <= o.attempts; ++tried) {
         auto candidate = makeOne(o, rng);
         if (!candidate || (!o.guessing && candidate->grade.searchNodes > 0)) continue;
+        if (o.accept && !o.accept(candidate->stage, candidate->grade)) continue;
         candidate->tried = tried;
         if (o.difficulty < 0) return candidate;
         const auto distance = [&](const Generated& g) {

@@ -1,10 +1,12 @@
 #pragma once
-// Makes stages with exactly one solution: a random network of wires is grown from the power
-// sources, its wire ends become the bulbs' numbers, some numbers are hidden behind "?" while the
-// solution stays unique, and among several such boards the one nearest the wanted difficulty is
-// kept. The same options and seed always make the same stage.
+// Makes stages with exactly one solution, also for a player who leaves a power source unwired: a
+// random network of wires is grown from the power sources, its wire ends become the bulbs'
+// numbers, some numbers are hidden behind "?" while the solution stays unique, and among several
+// such boards the one nearest the wanted difficulty is kept. The same options and seed always
+// make the same stage. Grades are those of that player (power sources may stay unwired).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "board/rules/Stage.h"
@@ -26,6 +28,8 @@ struct GenerateOptions {
     int attempts = 4000;           // random boards tried before giving up
     int repairs = 3;               // bulbs that may be added to make a solution unique (Repair.h)
     bool guessing = false;         // keep boards that deductions and trials alone cannot settle
+    // A further test every kept board passes (the stage set's own rules); empty: none.
+    std::function<bool(const rules::Stage&, const Grade&)> accept;
 };
 
 struct Generated {

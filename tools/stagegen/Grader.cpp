@@ -11,12 +11,11 @@ namespace {
 
 constexpr int kConnectWeight = 4;
 constexpr int kTrialBase = 10;
-constexpr int kTrialMax = 40;
+constexpr int kTrialRoundWeight = 8;
+constexpr int kTrialConnectWeight = 20;
 constexpr int kSearchNodeWeight = 60;
-
-int total(const DeductionCounts& c) {
-    return c.count + c.cross + c.connect;
-}
+// A trial deeper than this is no trial a person follows in their head; it counts as this deep.
+constexpr int kMaxTrialRounds = 30;
 
 class Grading {
   public:
@@ -37,24 +36,44 @@ class Grading {
     }
 
   private:
-    // One trial: the first end value of an open wire that leads to a contradiction is ruled
-    // out. False when no such value exists.
+    struct Choice {
+        int edge = -1, value = 0, rounds = 0;
+    };
+
+    // One trial: of the wire values that lead to a contradiction, the one reached in the fewest
+    // rounds is ruled out. False when no value leads to one.
     bool trial(Bounds& bounds) {
+        Choice best;
+        bool withoutConnections = false;
         for (int e = 0; e < static_cast<int>(bounds.lo.size()); ++e) {
             if (bounds.decided(e)) continue;
             for (int v : {static_cast<int>(bounds.lo[e]), static_cast<int>(bounds.hi[e])}) {
                 Bounds attempt = bounds;
-                DeductionCounts inside;
-                if (propagator_.assume(attempt, e, v, v, &inside)) continue;
-                ++grade_.trials;
-                grade_.trialCost += std::min(kTrialMax, kTrialBase + total(inside));
-                const int lo = v == bounds.lo[e] ? v + 1 : bounds.lo[e];
-                const int hi = v == bounds.hi[e] && v != bounds.lo[e] ? v - 1 : bounds.hi[e];
-                if (!propagator_.assume(bounds, e, lo, hi, &counts_)) grade_.solvable = false;
-                return grade_.solvable;
+                if (propagator_.assume(attempt, e, v, v)) continue;
+                const int cap = best.edge < 0 ? kMaxTrialRounds : best.rounds - 1;
+                int rounds = cap > 0 ? propagator_.roundsToContradiction(bounds, e, v, true, cap)
+                                     : 0;
+                if (rounds == 0 && best.edge < 0) rounds = kMaxTrialRounds;
+                if (rounds > 0) best = {e, v, rounds};
+                if (!withoutConnections) {
+                    withoutConnections =
+                        propagator_.roundsToContradiction(bounds, e, v, false, kMaxTrialRounds) > 0;
+                }
+                if (best.rounds == 1 && withoutConnections) break;
             }
+            if (best.rounds == 1 && withoutConnections) break;
         }
-        return false;
+        if (best.edge < 0) return false;
+        ++grade_.trials;
+        grade_.trialCost += kTrialBase + kTrialRoundWeight * best.rounds +
+                            (withoutConnections ? 0 : kTrialConnectWeight);
+        grade_.longestTrial = std::max(grade_.longestTrial, best.rounds);
+        grade_.connectTrial |= !withoutConnections;
+        const int e = best.edge, v = best.value;
+        const int lo = v == bounds.lo[e] ? v + 1 : bounds.lo[e];
+        const int hi = v == bounds.hi[e] && v != bounds.lo[e] ? v - 1 : bounds.hi[e];
+        if (!propagator_.assume(bounds, e, lo, hi, &counts_)) grade_.solvable = false;
+        return grade_.solvable;
     }
 
     Grade finish() {

@@ -1,9 +1,12 @@
 #pragma once
 // The difficulty of a stage as a person would meet it: the deductions of Propagation.h applied
 // until the board is settled, falling back to a trial (assume a wire, find a contradiction) and,
-// where even that is stuck, to search. Harder techniques weigh more:
-//   difficulty = count + cross + 4 * connect + (10 + the trial's own deductions, at most 40)
-//                per trial + 60 per search node.
+// where even that is stuck, to search. Of the trials open at a point the person takes the one
+// that meets its contradiction in the fewest rounds of deduction. Harder techniques weigh more:
+//   difficulty = count + cross + 4 * connect
+//              + per trial: 10 + 8 * its rounds + 20 when no trial there works without the
+//                connection rules
+//              + 60 per search node.
 
 #include <cstdint>
 
@@ -15,6 +18,8 @@ struct Grade {
     bool solvable = false;  // false when the first deductions already find a contradiction
     int count = 0, cross = 0, connect = 0;
     int trials = 0, trialCost = 0;
+    int longestTrial = 0;       // most rounds of deduction a trial needs before its contradiction
+    bool connectTrial = false;  // some trial needs the connection rules inside it
     std::int64_t searchNodes = 0;  // 0 when deductions and trials settle every wire
     std::int64_t difficulty = 0;
 };

@@ -42,6 +42,25 @@ class Propagator::Run {
         }
     }
 
+    // Rounds: every rule reads the bounds as they stood when the round began and writes into
+    // the next bounds, so the round number is how far a deduction lies from the start.
+    enum class RoundEnd { Changed, Stuck, Contradiction };
+    Run(const Puzzle& puzzle, Bounds& bounds, Bounds& next)
+        : p_(puzzle), b_(bounds), counts_(nullptr), next_(&next) {}
+
+    RoundEnd round(bool connect) {
+        *next_ = b_;
+        for (int i = 0; i < static_cast<int>(p_.cells().size()) && ok_; ++i) countRule(i);
+        for (int e = 0; e < static_cast<int>(b_.lo.size()) && ok_; ++e) {
+            if (b_.lo[e] >= 1) crossOut(e);
+        }
+        if (ok_ && connect) connectionRules();
+        if (!ok_) return RoundEnd::Contradiction;
+        const bool changed = next_->lo != b_.lo || next_->hi != b_.hi;
+        b_ = *next_;
+        return changed ? RoundEnd::Changed : RoundEnd::Stuck;
+    }
+
     bool run() {
         while (ok_) {
             drainQueue();
@@ -61,6 +80,7 @@ class Propagator::Run {
 
     // Returns whether the bounds changed.
     bool tighten(int e, int lo, int hi) {
+        if (next_) return tightenNext(e, lo, hi);
         bool changed = false;
         const bool wasLaid = b_.lo[e] >= 1;
         if (lo > b_.lo[e]) b_.lo[e] = static_cast<std::int8_t>(lo), changed = true;
@@ -74,6 +94,15 @@ class Propagator::Run {
         enqueue(p_.edges()[e].b);
         if (!wasLaid && b_.lo[e] >= 1) crossOut(e);
         return true;
+    }
+
+    bool tightenNext(int e, int lo, int hi) {
+        Bounds& n = *next_;
+        bool changed = false;
+        if (lo > n.lo[e]) n.lo[e] = static_cast<std::int8_t>(lo), changed = true;
+        if (hi < n.hi[e]) n.hi[e] = static_cast<std::int8_t>(hi), changed = true;
+        if (n.lo[e] > n.hi[e]) ok_ = false;
+        return changed;
     }
 
     void crossOut(int e) {
@@ -243,6 +272,7 @@ class Propagator::Run {
     const Puzzle& p_;
     Bounds& b_;
     DeductionCounts* counts_;
+    Bounds* next_ = nullptr;  // the round's results, in round mode
     std::vector<char> queued_;
     std::vector<int> queue_;
     bool ok_ = true;
@@ -262,6 +292,21 @@ bool Propagator::propagate(Bounds& bounds, DeductionCounts* counts) const {
 bool Propagator::assume(Bounds& bounds, int edge, int lo, int hi, DeductionCounts* counts) const {
     Run run(puzzle_, bounds, counts);
     return run.narrow(edge, lo, hi) && run.run();
+}
+
+int Propagator::roundsToContradiction(Bounds bounds, int edge, int value, bool connect,
+                                      int maxRounds) const {
+    bounds.lo[edge] = bounds.hi[edge] = static_cast<std::int8_t>(value);
+    Bounds next;
+    Run run(puzzle_, bounds, next);
+    for (int round = 1; round <= maxRounds; ++round) {
+        switch (run.round(connect)) {
+            case Run::RoundEnd::Contradiction: return round;
+            case Run::RoundEnd::Stuck: return 0;
+            case Run::RoundEnd::Changed: break;
+        }
+    }
+    return 0;
 }
 
 }  // namespace stagegen

@@ -43,6 +43,13 @@ class Propagator {
     // Narrows one wire to lo..hi and propagates. False on a contradiction.
     bool assume(Bounds& bounds, int edge, int lo, int hi, DeductionCounts* counts = nullptr) const;
 
+    // Sets one wire to `value` and deduces in rounds, each round applying every rule (the
+    // connection rules only when `connect`) to the bounds as the round found them. Returns the
+    // round that meets a contradiction (1 when the value clashes at once), or 0 when the rules
+    // run dry first or `maxRounds` pass without one.
+    int roundsToContradiction(Bounds bounds, int edge, int value, bool connect,
+                              int maxRounds) const;
+
   private:
     class Run;
     const Puzzle& puzzle_;

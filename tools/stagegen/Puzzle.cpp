@@ -8,7 +8,7 @@ namespace stagegen {
 
 using rules::Cell;
 
-Puzzle::Puzzle(const rules::Grid& grid) : grid_(grid) {
+Puzzle::Puzzle(const rules::Grid& grid, PowerSources powers) : grid_(grid), powerRule_(powers) {
     addCells();
     addEdges();
     addCrossings();
@@ -42,7 +42,8 @@ void Puzzle::addCells() {
             cell.power = kind == rules::CELL_POWER;
             const bool unknown = kind == rules::CELL_QUESTION || kind == rules::CELL_QUESTION_ON ||
                                  (cell.power && cell.number <= 0);
-            cell.minEnds = unknown ? 1 : cell.number;
+            const bool mayStayUnwired = cell.power && powerRule_ == PowerSources::MayStayUnwired;
+            cell.minEnds = unknown ? (mayStayUnwired ? 0 : 1) : cell.number;
             cell.maxEnds = unknown ? kMaxEnds : cell.number;
             powers_ += cell.power;
             index_[x][y] = static_cast<int>(cells_.size());

@@ -9,12 +9,18 @@
 
 namespace stagegen {
 
+// Whether a power source without a shown number must carry a wire. The game's clear test says
+// it must; a player who was never told so may leave one unwired, so a fair stage has one
+// solution either way.
+enum class PowerSources { MustBeWired, MayStayUnwired };
+
 struct PuzzleCell {
     rules::Cell at;
     int kind = rules::CELL_EMPTY;
     int number = 0;
     // Wire ends the cell may take. A bulb's number is exact; a "?" bulb, unknown to the player,
-    // takes any number from 1; a power source takes at least one, exactly its number if shown.
+    // takes any number from 1; a power source takes at least one (or none, when it may stay
+    // unwired), exactly its number if shown.
     int minEnds = 0, maxEnds = 0;
     bool power = false;
     std::vector<int> edges;  // possible wires at this cell
@@ -28,7 +34,8 @@ struct PuzzleEdge {
 
 class Puzzle {
   public:
-    explicit Puzzle(const rules::Grid& grid);
+    explicit Puzzle(const rules::Grid& grid,
+                    PowerSources powers = PowerSources::MustBeWired);
 
     const rules::Grid& grid() const { return grid_; }
     const std::vector<PuzzleCell>& cells() const { return cells_; }
@@ -38,6 +45,7 @@ class Puzzle {
     // Index of the edge joining two cells (either order), or -1 when they are not neighbours.
     int edgeBetween(rules::Cell p, rules::Cell q) const;
     int powerCount() const { return powers_; }
+    PowerSources powerRule() const { return powerRule_; }
 
   private:
     void addCells();
@@ -45,6 +53,7 @@ class Puzzle {
     void addCrossings();
 
     rules::Grid grid_;
+    PowerSources powerRule_;
     std::vector<PuzzleCell> cells_;
     std::vector<PuzzleEdge> edges_;
     std::array<std::array<int, rules::kGridSize>, rules::kGridSize> index_{};

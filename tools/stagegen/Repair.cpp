@@ -101,7 +101,7 @@ bool sameWires(const std::vector<Wire>& p, const std::vector<Wire>& q) {
 
 bool repairUnique(rules::Stage& stage, int maxNumber, int maxRepairs) {
     for (int repairs = 0;; ++repairs) {
-        const SolveResult result = solve(stage.grid, 2);
+        const SolveResult result = solve(stage.grid, 2, PowerSources::MayStayUnwired);
         if (result.solutions == 1) return true;
         if (result.solutions == 0 || repairs == maxRepairs) return false;
         const auto other =

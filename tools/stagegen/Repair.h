@@ -8,8 +8,10 @@
 
 namespace stagegen {
 
-// True when the stage ends with exactly one solution (its own) after at most `maxRepairs` new
-// bulbs, none needing more than `maxNumber` wire ends. The stage may be changed either way.
+// Solutions are counted with power sources allowed to stay unwired, which also makes the stage
+// unique under the clear test. True when the stage ends with exactly one solution (its own) after
+// at most `maxRepairs` new bulbs, none needing more than `maxNumber` wire ends. The stage may be
+// changed either way.
 bool repairUnique(rules::Stage& stage, int maxNumber, int maxRepairs);
 
 }  // namespace stagegen

@@ -59,8 +59,8 @@ SolveResult solve(const Puzzle& puzzle, int limit) {
     return Search(puzzle, limit).run();
 }
 
-SolveResult solve(const rules::Grid& grid, int limit) {
-    return solve(Puzzle(grid), limit);
+SolveResult solve(const rules::Grid& grid, int limit, PowerSources powers) {
+    return solve(Puzzle(grid, powers), limit);
 }
 
 std::vector<rules::Wire> wiresOf(const Puzzle& puzzle, const std::vector<std::int8_t>& values) {

@@ -17,10 +17,11 @@ struct SolveResult {
 };
 
 // Solutions of a stage: wires between nearest occupied neighbours, at most double, none
-// crossing; each bulb exactly its number of wire ends, each "?" bulb and each power source
-// without a shown number at least one, a shown power number exactly; every group of wired cells
-// holding a power source.
-SolveResult solve(const rules::Grid& grid, int limit = 2);
+// crossing; each bulb exactly its number of wire ends, each "?" bulb at least one, each power
+// source without a shown number at least one (or none, when it may stay unwired), a shown power
+// number exactly; every group of wired cells holding a power source.
+SolveResult solve(const rules::Grid& grid, int limit = 2,
+                  PowerSources powers = PowerSources::MustBeWired);
 SolveResult solve(const Puzzle& puzzle, int limit = 2);
 
 // The wires of a decided set of bounds, as a stage's solution.

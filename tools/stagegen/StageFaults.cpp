@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "board/rules/Rules.h"
+#include "tools/stagegen/Layout.h"
 #include "tools/stagegen/Solver.h"
 
 namespace stagegen {
@@ -53,6 +54,29 @@ std::vector<Cell> cellsBetween(Cell a, Cell b) {
 
 bool isBulb(int kind) {
     return kind == rules::CELL_BULB || kind == rules::CELL_QUESTION;
+}
+
+// The play screen's arrow on the stepping-down stage points a little under the middle of the
+// board: on three columns and two rows that is the middle column's lower cell, which must be
+// an empty cell under a single wire.
+void checkArrowCell(const rules::Stage& s, StageFaults& faults) {
+    const Extent e = extentOf(s.grid);
+    if (e.columns() != 3 || e.rows() != 2) {
+        faults.push_back({"", "the arrow's cell needs three columns and two rows"});
+        return;
+    }
+    const Cell target{e.minX + 1, e.minY};
+    const bool underSingle =
+        !s.grid.occupied(target) &&
+        std::any_of(s.solution.begin(), s.solution.end(), [&](const Wire& w) {
+            const auto between = cellsBetween(w.a, w.b);
+            return w.type == rules::LINE_SINGLE &&
+                   std::find(between.begin(), between.end(), target) != between.end();
+        });
+    if (!underSingle) {
+        faults.push_back({"", "the arrow's cell " + cellName(target) +
+                                  " is not an empty cell under a single wire"});
+    }
 }
 
 }  // namespace
@@ -155,19 +179,25 @@ void checkSolutionClears(const rules::MapFile& map, StageFaults& faults) {
 
 void checkUnique(const rules::MapFile& map, StageFaults& faults) {
     const rules::Stage stage = rules::stageOf(map);
-    const SolveResult result = solve(stage.grid, 2);
     const auto stored = keysOf(stage.solution);
-    if (result.solutions == 0) {
-        faults.push_back({"", "the stage has no solution"});
-        return;
-    }
-    for (const auto& found : result.found) {
-        if (keysOf(found) == stored) continue;
-        faults.push_back(
-            {"", result.solutions > 1
-                     ? "the stage has another solution: " + wiresText(found)
-                     : "the only solution is not the stored one: " + wiresText(found)});
-        return;
+    // Under the clear test first, then as a player who leaves a power source unwired would try
+    // it: a second solution there would be one the game refuses for a rule it never shows.
+    for (PowerSources powers : {PowerSources::MustBeWired, PowerSources::MayStayUnwired}) {
+        const SolveResult result = solve(stage.grid, 2, powers);
+        const std::string when =
+            powers == PowerSources::MustBeWired ? "" : " when a power source may stay unwired";
+        if (result.solutions == 0) {
+            faults.push_back({"", "the stage has no solution" + when});
+            return;
+        }
+        for (const auto& found : result.found) {
+            if (keysOf(found) == stored) continue;
+            faults.push_back(
+                {"", (result.solutions > 1 ? "the stage has another solution"
+                                           : "the only solution is not the stored one") +
+                         when + ": " + wiresText(found)});
+            return;
+        }
     }
 }
 
@@ -188,19 +218,27 @@ void checkTutorial(int stage, const rules::MapFile& map, StageFaults& faults) {
     }
     if (stage == 3) {
         // The stage starts with every solution wire doubled; the player can only step a wire
-        // down by tapping an empty cell under it.
+        // down by tapping an empty cell under it, so every single wire needs one and no double
+        // wire may have one (a slip there could never be undone by laying).
         bool single = false, dbl = false;
         for (size_t i = 0; i < s.solution.size(); ++i) {
             const Wire& w = s.solution[i];
-            (w.type == rules::LINE_SINGLE ? single : dbl) = true;
-            if (cellsBetween(w.a, w.b).empty()) {
+            const bool isSingle = w.type == rules::LINE_SINGLE;
+            (isSingle ? single : dbl) = true;
+            const bool stepable = !cellsBetween(w.a, w.b).empty();
+            if (isSingle && !stepable) {
                 faults.push_back(
                     {recordText(map.wires[i]), "no empty cell to step this wire down"});
+            }
+            if (!isSingle && stepable) {
+                faults.push_back({recordText(map.wires[i]),
+                                  "an empty cell under this double wire would step it down"});
             }
         }
         if (!single || !dbl) {
             faults.push_back({"", "stepping down from all double needs single and double wires"});
         }
+        checkArrowCell(s, faults);
     }
 }
 

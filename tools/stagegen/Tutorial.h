@@ -1,6 +1,7 @@
 #pragma once
 // The hand-made first stages of package 1, each teaching one thing with the game's guides and
-// captions: a single wire, a double wire, stepping doubled wires down, and no crossings.
+// captions: a single wire, a double wire, stepping doubled wires down, and no crossings with
+// power passing on through bulbs.
 
 #include <optional>
 
