@@ -42,6 +42,7 @@ class Settings {
     void setInt(const std::string& key, int v);
     void setString(const std::string& key, const std::string& v);
     bool has(const std::string& key) const;
+    void remove(const std::string& key);
     // Returns false (and logs) when the file could not be written; the old file stays. A stale
     // plain temporary file from an earlier run is removed first.
     bool flush();
