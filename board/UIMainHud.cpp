@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "board/rules/Tutorial.h"
 #include "core/GameManager.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
@@ -198,8 +199,9 @@ void UIMainHud::Refuse_Hint() {
 
 void UIMainHud::Tutorial_LB_setting(int stage) {
     if (!TutoTextImage || !ArrowImage) return;
-    const bool captioned = stage == 1 || stage == 2 || stage == 3 || stage == 4 || stage == 6;
-    if (UserSaveData::getInstance()->PackageIndex != 1 || !captioned) {
+    const int captionRow =
+        UserSaveData::getInstance()->PackageIndex == 1 ? rules::captionRow(stage) : -1;
+    if (captionRow < 0) {
         // A blink left running from stage 2 would show the caption again over this stage.
         TutoTextImage->stopAllActions();
         TutoTextImage->setVisible(false);
@@ -209,8 +211,7 @@ void UIMainHud::Tutorial_LB_setting(int stage) {
     const App& app = App::instance();
     const Vec2 o = app.visibleOrigin();
     const Size v = app.visibleSize();
-    const float row = stage == 6 ? 400.0f : (stage - 1) * 100.0f;
-    TutoTextImage->setTextureRect(Rect(0, row, 480, 100));
+    TutoTextImage->setTextureRect(Rect(0, captionRow * 100.0f, 480, 100));
     TutoTextImage->setPosition(o.x + v.width / 2, o.y + v.height / 2 - 120);
     TutoTextImage->stopAllActions();
     TutoTextImage->setVisible(true);

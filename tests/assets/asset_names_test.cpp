@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "board/rules/Tutorial.h"
 #include "engine/Png.h"
 
 namespace fs = std::filesystem;
@@ -103,6 +104,12 @@ TEST(AssetNames, FramesLieInsideTheirPictures) {
         ASSERT_TRUE(size.has_value()) << f.file << " is not a readable PNG";
         EXPECT_LE(f.x + f.w, size->width) << f.file;
         EXPECT_LE(f.y + f.h, size->height) << f.file;
+    }
+    // Every captioned stage of package 1 has its row in the caption picture.
+    const auto captions = eng::pngSize(readFile(kAssets / "ui/text_tuto.png"));
+    ASSERT_TRUE(captions.has_value());
+    for (int stage : rules::kCaptionedStages) {
+        EXPECT_LE((rules::captionRow(stage) + 1) * 100.0f, captions->height) << "stage " << stage;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "board/UIMainHud.h"
 #include "tests/board/PlayStart.h"
@@ -104,6 +105,27 @@ TEST(HudCounts, StageThreeOfTheFirstPackageShowsItsCaptionAndTheArrow) {
         highest = std::max(highest, h->getArrowImage()->getPositionY());
     }
     EXPECT_NEAR(highest, rest + 15, 0.5);
+}
+
+// Each captioned stage of package 1 shows its own row of the caption picture, and the stages
+// next to them none.
+TEST(HudCounts, CaptionedStagesShowTheirOwnRow) {
+    struct Case {
+        int stage;
+        float row;  // -1: no caption
+    };
+    const Case cases[] = {{4, 300}, {6, 400}, {7, 500}, {8, -1}, {45, 600}, {46, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage));
+        GameHarness game(playOptions(1, c.stage));
+        startPlay(game);
+        eng::Sprite* caption = hud(game)->getTutoTextImage();
+        ASSERT_EQ(caption->isVisible(), c.row >= 0);
+        if (c.row >= 0) {
+            EXPECT_EQ(caption->getTextureRect(), eng::Rect(0, c.row, 480, 100));
+        }
+        EXPECT_FALSE(hud(game)->getArrowImage()->isVisible());
+    }
 }
 
 TEST(HudCounts, StageFiveHasNoCaption) {

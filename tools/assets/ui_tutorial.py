@@ -1,7 +1,9 @@
 """The first package's teaching captions (ui/text_tuto.png) and the bouncing arrow.
 
-The caption picture holds five rows of 480 x 100, one for each teaching stage of package 1
-(stages 1, 2, 3, 4 and 6, in that order). Words between asterisks are drawn in yellow."""
+The caption picture holds seven rows of 480 x 100, one for each teaching stage of package 1
+(stages 1, 2, 3, 4, 6, 7 and 45, in that order, as board/rules/Tutorial.h lists them). A row of
+one line gets a lower plate in the middle of its row. Words between asterisks are drawn in
+yellow."""
 
 import re
 
@@ -18,11 +20,17 @@ CAPTIONS = (
     ("Drag along the same wire again", "to make it a *double wire*."),
     # stage 3: taking wires away
     ("Tap an *empty cell* under a wire", "to take that wire away."),
-    # stage 4: no crossings
-    ("Wires can *never cross*.", "Find another way round!"),
+    # stage 4: no crossings, and power passing on through bulbs
+    ("Wires can *never cross*.", "Power flows on *through bulbs*."),
     # stage 6: the numbers
     ("A bulb of *3* needs three *wire ends*;", "a *double* wire counts as two."),
+    # stage 7: the first hidden number
+    ("A *?* bulb hides its number: find it!",),
+    # stage 45: the first second power source
+    ("Every *power source* needs a *wire*.",),
 )
+
+ONE_LINE_PLATE_H = 60
 
 
 def spans(line):
@@ -50,13 +58,15 @@ def captions():
     for row, lines in enumerate(CAPTIONS):
         top = row * ROW_H
         size = font_size(lines)
+        plate_h = ROW_H - 16 if len(lines) > 1 else ONE_LINE_PLATE_H
+        plate_top = top + (ROW_H - plate_h) / 2
         body += (f'<g filter="url(#{f})">'
-                 + S.rrect(8, top + 8, ROW_W - 16, ROW_H - 16, 22, "#070B22", 'fill-opacity="0.72"')
+                 + S.rrect(8, plate_top, ROW_W - 16, plate_h, 22, "#070B22", 'fill-opacity="0.72"')
                  + "</g>"
-                 + S.rrect(8.75, top + 8.75, ROW_W - 17.5, ROW_H - 17.5, 21.25, "none",
+                 + S.rrect(8.75, plate_top + 0.75, ROW_W - 17.5, plate_h - 1.5, 21.25, "none",
                            'stroke="#FFFFFF" stroke-opacity="0.16" stroke-width="1.5"'))
         for i, line in enumerate(lines):
-            baseline = top + ROW_H / 2 + (i - 0.5) * size * 1.3 + size * 0.36
+            baseline = top + ROW_H / 2 + (i - (len(lines) - 1) / 2) * size * 1.3 + size * 0.36
             body += (f'<text x="{ROW_W / 2}" y="{baseline:.1f}" font-family="{S.REGULAR}" '
                      f'font-size="{size}" text-anchor="middle" xml:space="preserve">'
                      f"{spans(line)}</text>")
