@@ -104,4 +104,19 @@ TEST_F(DiskAudio, PlayedSoundReachesTheDevice) {
     EXPECT_TRUE(hasSound(mixed));
 }
 
+// Preloading records the sound; nothing opens a device until a sound plays, so a start pays
+// nothing for sound and a run that plays none never opens one.
+TEST_F(DiskAudio, TheDeviceOpensWithTheFirstSoundNotBefore) {
+    {
+        eng::SdlAudio audio;
+        audio.preload("beep.wav");
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened before any sound";
+        EXPECT_EQ(audio.preloaded().size(), 1u);
+        EXPECT_GE(audio.play("beep.wav"), 0);
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    EXPECT_TRUE(hasSound(TempFolder::read(output)));
+}
+
 }  // namespace

@@ -20,7 +20,10 @@ int commandCheck(const Args& args) {
         std::printf("check failed: no .map files under %s\n", args[0].c_str());
         return 1;
     }
-    std::printf("check passed: %d stages, each with exactly one solution\n", report.stages);
+    std::printf(
+        "check passed: %d stages, each with exactly one solution, also with power sources "
+        "unwired\n",
+        report.stages);
     return 0;
 }
 

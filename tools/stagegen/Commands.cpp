@@ -9,11 +9,15 @@ namespace {
 
 const char* const kUsage =
     "usage: stagegen COMMAND ...\n"
-    "  solve FILE...                   solve stage files: unique, multiple or none\n"
-    "  check DIR                       check every stage under DIR as shipped stages\n"
+    "  solve FILE...                   solve stage files: unique, multiple or none, with power\n"
+    "                                  sources wired and unwired, and grade them\n"
+    "  check DIR                       check every stage under DIR as shipped stages, and a\n"
+    "                                  whole set's promises\n"
     "  generate --seed N --size WxH --bulbs K [--question Q] [--powers P]\n"
     "           [--difficulty D] [-o FILE]\n"
     "                                  make one stage with a unique solution\n"
+    "  generate --count C --seed N ... -o DIR\n"
+    "                                  make C stages (seeds N..N+C-1) as DIR/1.map..DIR/C.map\n"
     "  generate-set --out DIR [--seed N]\n"
     "                                  make the whole 7 x 60 stage set\n"
     "  chart DIR OUT.svg               draw the difficulty of the set under DIR\n";

@@ -1,6 +1,7 @@
 #include "tools/stagegen/Generator.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -23,7 +24,10 @@ constexpr int kStep[4][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 constexpr int kLongestWire = 4;  // cells; longer wires make boards that read badly
 
 // A network of wires grown cell by cell inside the board's extent. Every wire joins nearest
-// occupied neighbours and crosses nothing, so the finished network is a solution.
+// occupied neighbours and crosses nothing, so the finished network is a solution. Most grown
+// networks are thrown away (a bulb ends up with too many wire ends), so growing keeps per-cell
+// tables (wire ends, and which cells a row or a column wire passes over) instead of searching
+// the wires again for every step.
 class Network {
   public:
     Network(const GenerateOptions& o, Random& rng) : o_(o), rng_(rng) {}
@@ -41,14 +45,16 @@ class Network {
         return true;
     }
 
+    // Wire ends at a cell of the grown network.
+    int endsAt(Cell c) const { return ends_[c.x][c.y]; }
+    const rules::Grid& grid() const { return grid_; }
+
     rules::Stage stage() const {
         rules::Stage stage;
         stage.grid = grid_;
         stage.solution = wires_;
         for (Cell c : cells_) {
-            if (grid_.kindAt(c) == rules::CELL_BULB) {
-                stage.grid.number[c.x][c.y] = rules::wireEndsAt(wires_, c);
-            }
+            if (grid_.kindAt(c) == rules::CELL_BULB) stage.grid.number[c.x][c.y] = endsAt(c);
         }
         return stage;
     }
@@ -58,20 +64,35 @@ class Network {
         return c.x >= 0 && c.x < o_.width && c.y >= 0 && c.y < o_.height;
     }
 
-    bool onWire(Cell c) const {
-        for (const Wire& w : wires_) {
-            const bool row = w.a.y == w.b.y && c.y == w.a.y && c.x > std::min(w.a.x, w.b.x) &&
-                             c.x < std::max(w.a.x, w.b.x);
-            const bool column = w.a.x == w.b.x && c.x == w.a.x && c.y > std::min(w.a.y, w.b.y) &&
-                                c.y < std::max(w.a.y, w.b.y);
-            if (row || column) return true;
+    bool onWire(Cell c) const { return underRow_[c.x][c.y] || underColumn_[c.x][c.y]; }
+
+    // Wires run along rows and columns between cell centres, so two of them cross exactly when
+    // one passes over a cell that the other, running the other way, passes over too.
+    bool crossesAny(const Wire& wire) const {
+        const bool row = wire.a.y == wire.b.y;
+        const auto& across = row ? underColumn_ : underRow_;
+        const int x0 = std::min(wire.a.x, wire.b.x), x1 = std::max(wire.a.x, wire.b.x);
+        const int y0 = std::min(wire.a.y, wire.b.y), y1 = std::max(wire.a.y, wire.b.y);
+        for (int x = row ? x0 + 1 : x0; x <= (row ? x1 - 1 : x1); ++x) {
+            for (int y = row ? y0 : y0 + 1; y <= (row ? y1 : y1 - 1); ++y) {
+                if (across[x][y]) return true;
+            }
         }
         return false;
     }
 
-    bool crossesAny(const Wire& wire) const {
-        return std::any_of(wires_.begin(), wires_.end(),
-                           [&](const Wire& w) { return rules::wiresCross(wire, w); });
+    void lay(const Wire& wire) {
+        wires_.push_back(wire);
+        const int n = rules::lineEnds(wire.type);
+        ends_[wire.a.x][wire.a.y] += n;
+        ends_[wire.b.x][wire.b.y] += n;
+        const bool row = wire.a.y == wire.b.y;
+        auto& under = row ? underRow_ : underColumn_;
+        const int x0 = std::min(wire.a.x, wire.b.x), x1 = std::max(wire.a.x, wire.b.x);
+        const int y0 = std::min(wire.a.y, wire.b.y), y1 = std::max(wire.a.y, wire.b.y);
+        for (int x = row ? x0 + 1 : x0; x <= (row ? x1 - 1 : x1); ++x) {
+            for (int y = row ? y0 : y0 + 1; y <= (row ? y1 : y1 - 1); ++y) under[x][y] = true;
+        }
     }
 
     bool placeSeed() {
@@ -102,18 +123,28 @@ class Network {
         if (crossesAny(wire)) return;
         grid_.kind[to.x][to.y] = rules::CELL_BULB;
         cells_.push_back(to);
-        wires_.push_back(wire);
+        lay(wire);
     }
 
-    // Extra wires between neighbours left unwired, so the network is not only a tree.
+    // Extra wires between neighbours left unwired, so the network is not only a tree. The
+    // neighbours are taken in the solver's edge order (cells by column, then row; right, then
+    // up), which keeps the random draws, and so the stages, the same as ever.
     void closeLoops() {
-        const Puzzle puzzle(grid_);
-        for (const PuzzleEdge& edge : puzzle.edges()) {
-            const Cell a = puzzle.cells()[edge.a].at, b = puzzle.cells()[edge.b].at;
+        std::vector<std::pair<Cell, Cell>> pairs;
+        for (int x = 0; x < rules::kGridSize; ++x) {
+            for (int y = 0; y < rules::kGridSize; ++y) {
+                if (!grid_.occupied({x, y})) continue;
+                for (int direction : {rules::DIR_RIGHT, rules::DIR_UP}) {
+                    if (const auto other = rules::nearestOccupied(grid_, x, y, direction))
+                        pairs.push_back({{x, y}, *other});
+                }
+            }
+        }
+        for (const auto& [a, b] : pairs) {
             if (wired(a, b) || !rng_.chance(o_.loops)) continue;
             const Wire wire{rng_.chance(o_.doubles) ? rules::LINE_DOUBLE : rules::LINE_SINGLE, a,
                             b};
-            if (!crossesAny(wire)) wires_.push_back(wire);
+            if (!crossesAny(wire)) lay(wire);
         }
     }
 
@@ -123,11 +154,15 @@ class Network {
         });
     }
 
+    using CellTable = std::array<std::array<bool, rules::kGridSize>, rules::kGridSize>;
+
     const GenerateOptions& o_;
     Random& rng_;
     rules::Grid grid_;
     std::vector<Cell> cells_;  // powers first, then bulbs in the order they were placed
     std::vector<Wire> wires_;
+    std::array<std::array<int, rules::kGridSize>, rules::kGridSize> ends_{};
+    CellTable underRow_{}, underColumn_{};  // cells a row (column) wire passes over
 };
 
 // Two power sources side by side could share any wire at all: no such stage is ever unique.
@@ -146,12 +181,13 @@ bool powersApart(const rules::Grid& grid) {
 
 // Numbers a stage may show: every power source wired, every bulb within the limit, and the
 // wanted number present when one is asked for.
-bool numbersFit(const rules::Stage& stage, const GenerateOptions& o) {
+bool numbersFit(const Network& network, const GenerateOptions& o) {
     bool required = o.requireNumber <= 0;
+    const rules::Grid& grid = network.grid();
     for (int x = 0; x < rules::kGridSize; ++x) {
         for (int y = 0; y < rules::kGridSize; ++y) {
-            const int kind = stage.grid.kind[x][y];
-            const int ends = rules::wireEndsAt(stage.solution, {x, y});
+            const int kind = grid.kind[x][y];
+            const int ends = network.endsAt({x, y});
             if (kind == rules::CELL_POWER && ends == 0) return false;
             if (kind != rules::CELL_BULB) continue;
             if (ends > o.maxNumber) return false;
@@ -187,9 +223,9 @@ bool hideNumbers(rules::Stage& stage, int wanted, Random& rng) {
 
 std::optional<Generated> makeOne(const GenerateOptions& o, Random& rng) {
     Network network(o, rng);
-    if (!network.grow()) return std::nullopt;
+    if (!network.grow() || !numbersFit(network, o) || !powersApart(network.grid()))
+        return std::nullopt;
     rules::Stage stage = network.stage();
-    if (!powersApart(stage.grid) || !numbersFit(stage, o)) return std::nullopt;
     if (!repairUnique(stage, o.maxNumber, o.repairs)) return std::nullopt;
     if (!hideNumbers(stage, o.questions, rng)) return std::nullopt;
     return Generated{stage, grade(Puzzle(stage.grid, PowerSources::MayStayUnwired)), 0};

@@ -28,7 +28,7 @@ std::vector<uint32_t> withBorder(SDL_Surface* s) {
 
 int Atlas::pageSizeFor(SDL_Renderer* r) {
     SDL_RendererInfo info;
-    int size = 2048;
+    int size = 1024;
     if (SDL_GetRendererInfo(r, &info) == 0) {
         if (info.max_texture_width > 0) size = std::min(size, info.max_texture_width);
         if (info.max_texture_height > 0) size = std::min(size, info.max_texture_height);
@@ -40,6 +40,25 @@ Atlas::~Atlas() {
     clear();
 }
 
+size_t Atlas::pageCount() const {
+    return static_cast<size_t>(std::count_if(pages_.begin(), pages_.end(),
+                                             [](const Page& p) { return p.texture != nullptr; }));
+}
+
+void Atlas::use(size_t pageIndex, uint64_t frame) {
+    if (pageIndex < pages_.size()) pages_[pageIndex].lastUse = frame;
+}
+
+void Atlas::dropIdle(uint64_t frame, std::vector<SDL_Texture*>& dropped) {
+    for (size_t i = 0; i + 1 < pages_.size(); ++i) {
+        Page& p = pages_[i];
+        if (!p.texture || p.lastUse >= frame) continue;
+        dropped.push_back(p.texture);
+        SDL_DestroyTexture(p.texture);
+        p.texture = nullptr;
+    }
+}
+
 void Atlas::clear() {
     for (Page& p : pages_)
         if (p.texture) SDL_DestroyTexture(p.texture);
@@ -47,13 +66,15 @@ void Atlas::clear() {
 }
 
 bool Atlas::newPage() {
-    if (maxPages_ > 0 && pages_.size() >= maxPages_) return false;
+    if (maxPages_ > 0 && pageCount() >= maxPages_) return false;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
     if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    pages_.push_back(Page{t});
+    Page page;
+    page.texture = t;
+    pages_.push_back(page);
     return true;
 }
 
@@ -80,6 +101,7 @@ bool Atlas::place(SDL_Surface* argb, AtlasPlace& out) {
     out.page = p->texture;
     out.rect = SDL_Rect{p->x + 1, p->y + 1, argb->w, argb->h};
     out.pageSize = pageSize_;
+    out.pageIndex = pages_.size() - 1;
     p->x += w;
     p->shelfHeight = std::max(p->shelfHeight, h);
     return true;

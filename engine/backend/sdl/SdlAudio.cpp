@@ -18,7 +18,11 @@ constexpr int kChannels = 32;
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio() = default;
+
+void SdlAudio::ensureOpen() {
+    if (tried_) return;
+    tried_ = true;
     open_ = openDevice();
     if (!open_) return;
     Mix_AllocateChannels(kChannels);
@@ -109,13 +113,15 @@ Mix_Chunk* SdlAudio::pitched(const std::string& file, Mix_Chunk* original, float
     return p.chunk ? p.chunk : original;
 }
 
+// Recorded only: the file is read on its first play (a short sound reads in well under a
+// frame), so the start does not wait for sounds it may never play.
 void SdlAudio::preload(const std::string& file) {
     Audio::preload(file);
-    if (open_) chunk(file);
 }
 
 int SdlAudio::play(const std::string& file, bool loop, float pitch, float pan, float gain) {
     const int id = Audio::play(file, loop, pitch, pan, gain);
+    ensureOpen();
     if (!open_) return -1;
     Mix_Chunk* c = chunk(file);
     if (!c) return -1;

@@ -1,7 +1,9 @@
 #pragma once
 // Sound effects through SDL_mixer. Every request is recorded (Audio::played) whether or not it
-// is heard. Files are loaded once; a pitch other than 1 plays a resampled copy made once per
-// (file, pitch). Without an audio device the game runs on silently after one log line.
+// is heard. Files are loaded once, on their first play; a pitch other than 1 plays a resampled
+// copy made once per (file, pitch). The device opens when the first sound plays, so a start
+// (and a run that never plays a sound) pays nothing for sound. Without an audio device the game
+// runs on silently after one log line.
 #include <map>
 #include <string>
 #include <utility>
@@ -15,7 +17,7 @@ namespace eng {
 
 class SdlAudio : public Audio {
   public:
-    // Opens the audio device: the default driver when a sound server or card is there, SDL's
+    // The device, once opened: the default driver when a sound server or card is there, SDL's
     // dummy driver when not (or when the default fails). SDL_AUDIODRIVER chooses outright.
     SdlAudio();
     ~SdlAudio() override;
@@ -28,16 +30,23 @@ class SdlAudio : public Audio {
     void stop(int id) override;
     void stopAll() override;
 
-    // Whether sound reaches a device (SDL's dummy driver counts: it mixes).
-    bool isOpen() const { return open_; }
-    const std::string& driver() const { return driver_; }
+    // Whether sound reaches a device (SDL's dummy driver counts: it mixes); opens it if needed.
+    bool isOpen() {
+        ensureOpen();
+        return open_;
+    }
+    const std::string& driver() {
+        ensureOpen();
+        return driver_;
+    }
 
   private:
+    void ensureOpen();
     bool openDevice();
     Mix_Chunk* chunk(const std::string& file);
     Mix_Chunk* pitched(const std::string& file, Mix_Chunk* original, float pitch);
 
-    bool subsystem_ = false, open_ = false;
+    bool tried_ = false, subsystem_ = false, open_ = false;
     std::string driver_;
     int frequency_ = 0, channels_ = 0;
     uint16_t format_ = 0;

@@ -168,6 +168,10 @@ void SdlBackend::updatePlacement() {
     boxH_ = box.h;
 }
 
+size_t SdlBackend::picturesHeld() const {
+    return textures_ ? textures_->size() : 0;
+}
+
 Size SdlBackend::frameSize() const {
     return {static_cast<float>(boxW_), static_cast<float>(boxH_)};
 }
@@ -240,12 +244,14 @@ void SdlBackend::draw(const DrawList& list) {
     batch_->reset();
     batch_->setFrame(frameW_, frameH_);
     const size_t callsBefore = batch_->calls();
+    textures_->beginFrame(frameNumber_);
     drawCommands(list);
     batch_->flush();
     batch_->setClip(std::nullopt);
     lastDrawCalls_ = batch_->calls() - callsBefore;
     haveFrame_ = true;
     labels_->evict(frameNumber_);
+    textures_->dropIdle();
 
     if (!useFrameTexture_) {
         presentPending_ = true;

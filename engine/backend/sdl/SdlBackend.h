@@ -67,6 +67,8 @@ class SdlBackend : public Backend {
     Color4B readPixel(int x, int y);
     // Draw calls the last frame took (pictures that share a texture and blending batch).
     size_t lastDrawCalls() const { return lastDrawCalls_; }
+    // Pictures held as textures now (idle ones are let go, see TextureCache.h).
+    size_t picturesHeld() const;
     // Frames left undrawn because the list drew what the window already shows.
     uint64_t skippedFrames() const { return skippedFrames_; }
     // The next draw draws and presents even a still frame.

@@ -22,11 +22,39 @@ size_t TextureCache::atlasPages() const {
     return atlas_->pageCount();
 }
 
+namespace {
+// Own textures this big are kept: decoding one again would take longer than a frame.
+constexpr long kKeptPixels = 512 * 512;
+}  // namespace
+
 const Texture& TextureCache::get(std::string_view name) {
     std::string key(name);
     auto it = textures_.find(key);
     if (it == textures_.end()) it = textures_.emplace(key, load(key)).first;
-    return it->second;
+    Texture& t = it->second;
+    t.lastUse = frame_;
+    if (t.inAtlas) atlas_->use(t.page, frame_);
+    return t;
+}
+
+void TextureCache::dropIdle() {
+    if (frame_ < lastSweep_ + 30 || frame_ <= kIdleFrames) return;
+    lastSweep_ = frame_;
+    const uint64_t since = frame_ - kIdleFrames;
+    std::vector<SDL_Texture*> dropped;
+    atlas_->dropIdle(since, dropped);
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        Texture& t = it->second;
+        bool forget = false;
+        if (t.inAtlas) {
+            forget = std::find(dropped.begin(), dropped.end(), t.texture) != dropped.end();
+        } else if (t.texture && t.lastUse < since &&
+                   static_cast<long>(t.width) * t.height < kKeptPixels) {
+            SDL_DestroyTexture(t.texture);
+            forget = true;
+        }
+        it = forget ? textures_.erase(it) : std::next(it);
+    }
 }
 
 Texture TextureCache::load(const std::string& name) {
@@ -49,6 +77,8 @@ Texture TextureCache::load(const std::string& name) {
     if (argb && atlas_->place(argb, place)) {
         const float size = static_cast<float>(place.pageSize);
         t.texture = place.page;
+        t.inAtlas = true;
+        t.page = place.pageIndex;
         t.u0 = place.rect.x / size;
         t.v0 = place.rect.y / size;
         t.du = place.rect.w / size;
@@ -58,7 +88,6 @@ Texture TextureCache::load(const std::string& name) {
         if (t.texture) {
             SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
             SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-            owned_.push_back(t.texture);
         }
     }
     if (argb) SDL_FreeSurface(argb);
@@ -71,8 +100,8 @@ Texture TextureCache::load(const std::string& name) {
 }
 
 void TextureCache::clear() {
-    for (SDL_Texture* t : owned_) SDL_DestroyTexture(t);
-    owned_.clear();
+    for (auto& [name, t] : textures_)
+        if (t.texture && !t.inAtlas) SDL_DestroyTexture(t.texture);
     atlas_->clear();
     textures_.clear();
 }

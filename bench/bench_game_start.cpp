@@ -1,0 +1,198 @@
+// The windowed game against the least an SDL2 program does (bench/minimal/minimal_window.cpp),
+// run turn about in one benchmark so that both meet the same machine load. Both on SDL's
+// offscreen video driver with the dummy sound driver, each a fresh process:
+//  - ColdStart: the game up to its first presented frame and straight out again (a script of
+//    one frame and quit) against the minimal program's window, renderer, one presented frame
+//    and quit. Wall time of the whole process, median of the runs, and their ratio.
+//  - PeakMemory: the highest resident memory of a game run that plays the first three stages
+//    and opens every screen (title, options and game-service pop-ups, the stage select's
+//    package list and grid, the play screen's pause pop-up, the result screen) against the
+//    minimal program's, and their ratio.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    double seconds = 0;
+    double peakMb = 0;
+    long pageFaults = 0;
+    bool ok = false;
+};
+
+double now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+Run runProcess(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // The game's log lines are not part of the measure.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    Run r;
+    pid_t pid = 0;
+    const double start = now();
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return r;
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    r.seconds = now() - start;
+    posix_spawn_file_actions_destroy(&actions);
+    r.peakMb = usage.ru_maxrss / 1024.0;
+    r.pageFaults = usage.ru_minflt + usage.ru_majflt;
+    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return r;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct Folder {
+    fs::path dir;
+    Folder() {
+        dir = fs::temp_directory_path() / ("wattsome-bench-start-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+};
+
+void quietVideo() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+std::vector<std::string> gameRun(const Folder& f, const std::string& script) {
+    // A first launch every time: an empty data folder.
+    const fs::path data = f.dir / "data";
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    return {WATTSOME_PROGRAM, "--data-dir", data.string(), "--script", script, "--seed", "1"};
+}
+
+void BM_ColdStart(benchmark::State& state) {
+    quietVideo();
+    Folder f;
+    // One frame, then out.
+    const std::string script = f.write("first_frame.script", "wait 0.016\nquit\n");
+    std::vector<double> minimal, game, minimalMb, gameMb, minimalFaults, gameFaults;
+    for (auto _ : state) {
+        const Run m = runProcess({MINIMAL_WINDOW});
+        const Run g = runProcess(gameRun(f, script));
+        if (!m.ok || !g.ok) {
+            state.SkipWithError("a program failed to start");
+            return;
+        }
+        minimal.push_back(m.seconds);
+        game.push_back(g.seconds);
+        minimalMb.push_back(m.peakMb);
+        gameMb.push_back(g.peakMb);
+        minimalFaults.push_back(static_cast<double>(m.pageFaults));
+        gameFaults.push_back(static_cast<double>(g.pageFaults));
+        state.SetIterationTime(g.seconds);
+    }
+    state.counters["minimal_ms"] = 1000 * median(minimal);
+    state.counters["game_ms"] = 1000 * median(game);
+    state.counters["ratio"] = median(game) / median(minimal);
+    state.counters["minimal_peak_MB"] = median(minimalMb);
+    state.counters["game_peak_MB"] = median(gameMb);
+    state.counters["minimal_faults"] = median(minimalFaults);
+    state.counters["game_faults"] = median(gameFaults);
+}
+BENCHMARK(BM_ColdStart)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first launch starts stage 1 by itself; the first three stages are solved as a player
+// would (stage 3 lays every wire double, and taps under two of them step them down), each
+// followed by its clear effects and result screen, then every other screen is opened and left.
+const char* const kEveryScreen = R"(wait 3
+dragcell 1 2 3 2
+wait 4
+tap 240 400
+wait 2
+dragcell 1 2 3 2
+dragcell 1 2 3 2
+wait 4
+tap 240 400
+wait 2
+dragcell 0 2 2 2
+dragcell 2 2 2 0
+dragcell 2 2 4 2
+tapcell 1 2
+tapcell 2 1
+wait 4
+tap 240 400
+wait 2
+tap 60 730
+wait 1
+key back
+wait 1
+key back
+wait 1.5
+key back
+wait 1.5
+key back
+wait 2
+tap 400 80
+wait 1
+key back
+wait 1
+tap 80 80
+wait 1
+key back
+wait 1
+quit
+)";
+
+void BM_PeakMemory(benchmark::State& state) {
+    quietVideo();
+    Folder f;
+    const std::string script = f.write("every_screen.script", kEveryScreen);
+    Run m, g;
+    for (auto _ : state) {
+        m = runProcess({MINIMAL_WINDOW});
+        g = runProcess(gameRun(f, script));
+        if (!m.ok || !g.ok) {
+            state.SkipWithError("a program failed to run");
+            return;
+        }
+        state.SetIterationTime(g.seconds);
+    }
+    state.counters["minimal_peak_MB"] = m.peakMb;
+    state.counters["game_peak_MB"] = g.peakMb;
+    state.counters["ratio"] = g.peakMb / m.peakMb;
+}
+BENCHMARK(BM_PeakMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

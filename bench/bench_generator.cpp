@@ -1,0 +1,56 @@
+// Graded generation, the form the stage set uses: a 9 x 9 stage of a given number of bulbs,
+// chosen among unique candidates for the one nearest a wanted difficulty, every candidate's
+// uniqueness proved by the complete solver. One iteration is one stage, each with the next seed;
+// the median and the slowest stage are counters beside the mean. Times are the thread's CPU
+// time, so that a busy machine does not inflate them.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <vector>
+
+#include "tools/stagegen/Generator.h"
+
+namespace {
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+void BM_GradedStage(benchmark::State& state) {
+    stagegen::GenerateOptions o;
+    o.width = o.height = 9;
+    o.bulbs = static_cast<int>(state.range(0));
+    o.difficulty = state.range(1);
+    std::uint64_t seed = 1;
+    std::vector<double> seconds;
+    int failed = 0;
+    for (auto _ : state) {
+        const double start = threadSeconds();
+        const auto made = stagegen::generate(o, seed++);
+        seconds.push_back(threadSeconds() - start);
+        if (!made) ++failed;
+        benchmark::DoNotOptimize(made);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_ms"] = 1000 * seconds[seconds.size() / 2];
+    state.counters["slowest_ms"] = 1000 * seconds.back();
+    double total = 0;
+    for (double t : seconds) total += t;
+    state.counters["stages_per_s"] = static_cast<double>(seconds.size()) / total;
+    state.counters["failed"] = failed;
+}
+
+// Bulbs and wanted difficulty: the sizes of the shipped 9 x 9 stages, and beyond.
+BENCHMARK(BM_GradedStage)
+    ->Args({17, 30})
+    ->Args({24, 100})
+    ->Args({32, 200})
+    ->Args({40, 300})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+
+}  // namespace
