@@ -24,16 +24,6 @@ Json point(float x, float y) {
 
 // --- The board -------------------------------------------------------------------------------
 
-// A cell pointer of the board back to its (x, y).
-bool cellOf(const CLightMap& board, const MapInfo* info, int& x, int& y) {
-    const MapInfo* first = &board.cell(0, 0);
-    if (!info || info < first || info >= first + 81) return false;
-    long index = info - first;
-    x = static_cast<int>(index / 9);
-    y = static_cast<int>(index % 9);
-    return true;
-}
-
 Json boardJson(const CLightMap* board) {
     if (!board) return nullptr;
     Json cells = Json::array(), wires = Json::array();
@@ -47,13 +37,10 @@ Json boardJson(const CLightMap* board) {
                              {"number", static_cast<int>(c.Number)},
                              {"label", c.NumberLabel ? c.NumberLabel->getString() : ""}});
         }
-    for (const LineInfo* w : board->getLineList()) {
-        int x1, y1, x2, y2;
-        if (!w || !cellOf(*board, w->BeginInfo, x1, y1) || !cellOf(*board, w->EndInfo, x2, y2))
-            continue;
-        wires.push_back({{"from", Json::array({x1, y1})},
-                         {"to", Json::array({x2, y2})},
-                         {"type", static_cast<int>(w->Type)}});
+    for (const rules::Wire& w : board->getLineList()) {
+        wires.push_back({{"from", Json::array({w.a.x, w.a.y})},
+                         {"to", Json::array({w.b.x, w.b.y})},
+                         {"type", w.type}});
     }
     return {{"clear", board->getbClear()},
             {"bulb_count", board->getBulbCount()},

@@ -113,7 +113,9 @@ void BM_EvaluationAfterOneMove(benchmark::State& state) {
     if (board->getLineList().size() != 45 || board->getBulbCount() != 30 || board->getbClear())
         state.SkipWithError("the board is not the full board it should be");
 
+    // What a move costs after the state changed: the shared rules' evaluation, then the view.
     for (auto _ : state) {
+        benchmark::DoNotOptimize(rules::evaluate(board->state()));
         board->Check_Line_Connection();
         board->Check_Line_Count();
         benchmark::DoNotOptimize(board->Check_Light_Connected());
@@ -129,10 +131,9 @@ BENCHMARK(BM_EvaluationAfterOneMove)->Repetitions(5)->ReportAggregatesOnly(true)
 // Solves the current board with its stored solution, wire by wire.
 void solve(CLightMap* board) {
     std::vector<std::pair<rules::Cell, rules::Cell>> drags;
-    for (const LineInfo* hint : board->getHintLineList()) {
-        const auto a = board->cellOf(hint->BeginInfo), b = board->cellOf(hint->EndInfo);
-        drags.push_back({a, b});
-        if (hint->Type != LINE_SINGLE) drags.push_back({a, b});
+    for (const rules::Wire& hint : board->getHintLineList()) {
+        drags.push_back({hint.a, hint.b});
+        if (hint.type != LINE_SINGLE) drags.push_back({hint.a, hint.b});
     }
     for (auto [a, b] : drags) layWire(board, {a.x, a.y}, {b.x, b.y});
 }

@@ -3,6 +3,11 @@
 // upward), the wires the player lays and the stage's stored solution. Made afresh for every
 // start, restart and advance, and thrown away afterwards.
 //
+// The board's state is a plain value (rules::BoardState): the cells, the wires on the board and
+// the revealed part of the solution. Every change makes a new state through the shared rules;
+// the pictures are a view brought up to date from it, and the evaluation of the shared rules
+// says what every bulb shows.
+//
 // The operations live in several files, one job each:
 //   CLightMap.cpp        construction, clean-up, properties, small shared helpers
 //   CLightMapBuild.cpp   initLightMap, the map reader and the cells' pictures, tutorial stages
@@ -10,11 +15,11 @@
 //   CLightMapLight.cpp   numbers, lighting, the clear test and the clear sequence
 //   CLightMapHint.cpp    hints, undo and the tutorial's dotted guides
 //   CLightMapEffects.cpp fitting the board to the screen and the clear effects
-#include <bitset>
 #include <vector>
 
 #include "board/MapInfo.h"
-#include "board/rules/Grid.h"
+#include "board/rules/BoardState.h"
+#include "board/rules/History.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
 
@@ -37,6 +42,10 @@ class CLightMap : public eng::Layer {
 
     void Make_Hint_Line();
     void Undo_LineInfo();
+    void Redo_LineInfo();
+    // This board replaces one the player retried: `history` and `before` (with its move count)
+    // were that board's, so one undo brings it back.
+    void Take_Retry(rules::History history, const rules::BoardState& before, int moves);
     void End_Actions();
 
     virtual MapInfo* getSelectBeginInfo() const { return SelectBeginInfo; }
@@ -55,14 +64,22 @@ class CLightMap : public eng::Layer {
     // For the HUD, the script dump and tests.
     int getBulbCount() const { return BulbCount; }
     const MapInfo& cell(int x, int y) const { return MapInfos[x][y]; }
-    const std::vector<LineInfo*>& getLineList() const { return LineList; }
-    const std::vector<LineInfo*>& getHintLineList() const { return HintLineList; }
-    const std::vector<LineInfo*>& getUndoList() const { return UndoList; }
+    const rules::BoardState& state() const { return State; }
+    const rules::Evaluation& evaluation() const { return Verdicts; }
+    // The wires on the board in the order they came, and the stored solution.
+    const std::vector<rules::Wire>& getLineList() const { return State.wires; }
+    const std::vector<rules::Wire>& getHintLineList() const { return State.solution; }
+    // The player's steps that undo can take back, newest last, and the whole history.
+    const std::vector<rules::Step>& getUndoList() const { return Steps.undoSteps(); }
+    const rules::History& history() const { return Steps; }
+    // The picture of the i-th wire on the board and of the i-th solution wire.
+    eng::Sprite* linePicture(size_t i) const { return LinePictures.at(i); }
+    eng::Sprite* hintLinePicture(size_t i) const { return HintLinePictures.at(i); }
     // The centre of cell (x, y) in world coordinates, through the board's current placement.
     eng::Vec2 cellCentreInWorld(int x, int y) const;
     // The column and row of a cell of this board.
     rules::Cell cellOf(const MapInfo* info) const;
-    // Revealed solution wires (their pictures are shown).
+    // Solution wires whose pictures are shown.
     int revealedHintCount() const;
     // The drag feedback, for tests of what the finger sees.
     eng::Sprite* touchLineImage() const { return TouchLineImage; }
@@ -79,20 +96,17 @@ class CLightMap : public eng::Layer {
     void Make_TouchLineSprite_Height(eng::Touch* touch);
     void Make_Particle(eng::Vec2 point);
     void Down_Line_Count_SerchLine();
-    void Down_Line_Count(LineInfo* line);
-    void Delete_LineInfo(LineInfo* line);
-    // Mode 0 appends, 1 removes the last occurrence, 2 removes every occurrence.
-    void Undo_Insert_And_Delete(LineInfo* line, int mode);
+    // A double wire becomes single, a single wire goes; `wire` names the cells.
+    void Down_Line_Count(const rules::Wire& wire);
     // True when a revealed solution wire joins the same two cells: the wire is then protected.
-    bool IsPossible_Line_DeleteAndAdd(LineInfo* line);
+    bool IsPossible_Line_DeleteAndAdd(const rules::Wire& wire) const;
 
-    // --- Evaluation (CLightMapLight.cpp) ------------------------------------------------------
+    // --- The view of the evaluation (CLightMapLight.cpp) --------------------------------------
+    // The numbers on the bulbs and the numbers look.
     void Check_Line_Count();
+    // The lit look of the bulbs the evaluation lit, the numbers look of the others it reached.
     void Check_Line_Connection();
-    void Check_Light_Bright(MapInfo* info);
-    bool Check_MapInfo_List_Insert(MapInfo* info);
     bool Check_Light_Connected();
-    void Check_Connected_From_Power(MapInfo* info);
     bool Check_map_Clear();
     void Start_LogoAction();
     void Clear_Map();
@@ -108,11 +122,13 @@ class CLightMap : public eng::Layer {
 
   protected:
     eng::Sprite* TileImages[9][9] = {};
-    MapInfo MapInfos[9][9];
-    std::vector<LineInfo*> LineList;      // owns its wires
-    std::vector<LineInfo*> HintLineList;  // the stored solution; owns its records
-    std::vector<MapInfo*> CheckList;
-    std::vector<LineInfo*> UndoList;  // does not own
+    MapInfo MapInfos[9][9];  // the cells' pictures; their Type shows the lit kinds
+    rules::BoardState State;
+    rules::BoardState FreshState;                // the stage's board before any move
+    rules::Evaluation Verdicts;                  // of State, made after every change
+    std::vector<eng::Sprite*> LinePictures;      // one per wire of State, same order
+    std::vector<eng::Sprite*> HintLinePictures;  // one per solution wire; shown once revealed
+    rules::History Steps;  // the player's steps for undo and redo; hints stay out of it
     int BulbCount = 0;
     eng::Sprite* TouchLineImage = nullptr;
     eng::Sprite* FingerImage = nullptr;
@@ -132,20 +148,15 @@ class CLightMap : public eng::Layer {
     static UIMainHud* hud();
     static bool isTutorialStage3();
     MapInfo* cellAt(rules::Cell c) { return &MapInfos[c.x][c.y]; }
-    // The cell whose rectangle's centre is exactly this point, or null.
-    MapInfo* cellWithCentre(float x, float y);
     static eng::Vec2 centreOf(const MapInfo* info);
-    // The wire ends of LineList at a cell, as the current evaluation counted them.
-    int wireEnds(const MapInfo* info) const;
-    // Counts the wire ends and lists every cell's wires (in LineList order) once per evaluation,
-    // so the walks below look only at a cell's own wires.
-    void Count_Wires();
-    static bool joins(const LineInfo* line, const MapInfo* a, const MapInfo* b);
-    static bool sameCells(const LineInfo* a, const LineInfo* b);
-    // The strict crossing of segment b-e with a wire.
-    static bool crosses(const MapInfo* b, const MapInfo* e, const LineInfo* wire);
+    // Makes `next` the board's state: the wire and solution pictures follow it and it is
+    // evaluated. A wire that is new in `next` gets `laidPicture` if given (already on the
+    // board), else a still picture. The bulbs' looks are the callers' to refresh.
+    void Show_State(rules::BoardState next, eng::Sprite* laidPicture = nullptr);
+    eng::Sprite* Make_Line_Picture(const rules::Wire& wire, int z);
     // Places a wire picture between the centres of its two cells.
-    static void placeLinePicture(eng::Sprite* picture, const MapInfo* a, const MapInfo* b);
+    static void placeLinePicture(eng::Sprite* picture, rules::Cell a, rules::Cell b);
+    static float lineFrame(int type);
     static void setBodyFrame(MapInfo* info, float left);
     // A sound effect, unless sound is off.
     static void playSound(const char* file);
@@ -153,47 +164,48 @@ class CLightMap : public eng::Layer {
     // --- Building (CLightMapBuild.cpp) --------------------------------------------------------
     void Make_FloorTiles();
     void Read_CellRecord(int x, int y, int kind, int number);
-    void Read_HintLineRecord(int type, int x1, int y1, int x2, int y2);
     void Make_CellPictures(MapInfo* info);
-    void Make_Tutorial_Stage3_Line(MapInfo* begin, MapInfo* end);
+    void Make_Tutorial_Stage3_Line(const rules::Wire& solution);
     void Make_Tutorial_Stage6();
+    // The board kept from the last visit to this stage, if it fits the stage.
+    void Restore_Kept_Board();
 
     // --- Touch steps (CLightMapTouch.cpp) -----------------------------------------------------
-    void Change_Existing_Line(LineInfo* line);
-    void Make_New_Line();
+    void Change_Existing_Line(rules::Cell begin, rules::Cell end);
+    void Make_New_Line(rules::BoardState next);
     void Run_Common_Ending();
+    // A move of the player from `before` to the board's state on the wire between a and b.
+    void Record_Step(const rules::BoardState& before, rules::Cell a, rules::Cell b);
+    // The HUD's undo and redo tints, and the kept board in the stored settings.
+    void Show_History();
+    void Keep_Board();
+    // After an undo or redo: the board shown anew and tested.
+    void Show_Replay(rules::Replay replay);
     void Hide_DotLines();
     void Clear_Selection();
+    void Show_Refusal(int blocking);
     void Hand_On_Clear();
+    void Make_TouchLineSprite_Along(eng::Touch* touch, bool vertical);
     void Show_Preview(eng::Vec2 held);
-    LineInfo* Find_Line_Between(const MapInfo* a, const MapInfo* b) const;
+    // The wire from the nearest occupied cell on one side of `at` to the nearest on the other.
+    std::optional<rules::Wire> Find_Line_Across(MapInfo* at, int side, int otherSide) const;
     eng::Vec2 boardPoint(eng::Vec2 world) const;
 
     // --- Evaluation steps (CLightMapLight.cpp) ------------------------------------------------
     void Show_Numbers_Look(MapInfo* info, int ends);
     void Show_Lit_Look(MapInfo* info);
-    bool Has_Live_Neighbour(const MapInfo* info) const;
 
     // --- Hint steps (CLightMapHint.cpp) -------------------------------------------------------
-    LineInfo* Place_Hint_Line(LineInfo* solution);
+    void Place_Hint_Line(size_t solution);
     void Finish_Hint_Step(bool refreshFirst);
     bool Correct_Placed_Line();
     bool Place_New_Hint_Line();
-    void Remove_Lines_Crossing(const LineInfo* solution);
+    void Remove_Lines_Crossing(const rules::Wire& solution);
     void Clean_Up_Stray_Lines();
-    bool hasIdenticalPlaced(const LineInfo* solution) const;
-    bool hasIdenticalSolution(const LineInfo* placed) const;
-    void Remove_Placed_Line(LineInfo* line);
+    bool hasIdenticalPlaced(const rules::Wire& solution) const;
+    bool hasIdenticalSolution(const rules::Wire& placed) const;
 
-    // The occupied cells, for the nearest-occupied search of the shared rules.
-    rules::Grid Cells;
-    // The cells reached from the power sources by the clear test, and the wires as it walks them.
-    rules::CellSet PowerNetwork;
-    std::vector<rules::Wire> NetworkWires;
-    // Per evaluation: every cell's wire ends and wires, and the check list's members.
-    int WireEnds[9][9] = {};
-    std::vector<LineInfo*> CellWires[9][9];
-    std::bitset<81> Checked;
     // The stage number this board was built for.
     int Stage = 0;
+    bool Retried = false;  // built by a retry: it starts afresh
 };

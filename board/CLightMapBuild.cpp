@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "board/BoardLook.h"
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
 #include "board/rules/MapFile.h"
 #include "core/GameManager.h"
+#include "core/KeptBoard.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -33,7 +35,7 @@ const char* socketPicture(int backgroundIndex) {
 }
 
 Ptr<Sprite> frameOf(const char* file, float left) {
-    return Sprite::create(file, Rect(left, 0, 96, 96));
+    return Sprite::create(file, look::frameAt(left));
 }
 
 }  // namespace
@@ -46,6 +48,7 @@ void CLightMap::initLightMap(int stage) {
         gm->Change_BackGround_Image(IsReset);
         gm->setStartTime(static_cast<unsigned int>(App::instance().clock().now()));
     }
+    Retried = !IsReset;
     IsReset = true;
 
     Make_FloorTiles();
@@ -63,6 +66,7 @@ void CLightMap::initLightMap(int stage) {
     if (gm) gm->setbIsNowPackageClear(false);
     if (UIMainHud* h = hud()) {
         h->Undo_Controller(false);
+        h->Redo_Controller(false);
         h->StartAction_HintBtn();
     }
 }
@@ -73,9 +77,10 @@ void CLightMap::Make_FloorTiles() {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             auto tile = Sprite::create((x + y) % 2 ? "light/tile_b.png" : "light/tile_a.png");
-            tile->setPosition(96.0f * x, 96.0f * y);
+            const float k = rules::kCellSize;
+            tile->setPosition(k * x, k * y);
             TileImages[x][y] = add(tile, static_cast<int>(getChildrenCount()));
-            MapInfos[x][y].Rect = Rect(96.0f * x - 48, 96.0f * y - 48, 96, 96);
+            MapInfos[x][y].Rect = Rect(k * x - k / 2, k * y - k / 2, k, k);
         }
     }
 }
@@ -94,29 +99,62 @@ void CLightMap::Read_MapInfo(const char* name) {
             "\" skipped: " + skipped.reason);
 
     for (const rules::CellRecord& c : map.cells) Read_CellRecord(c.x, c.y, c.kind, c.number);
+    // The solution keeps the file's types: 100 is drawn single, every other type double.
+    std::vector<rules::Wire> solution;
     for (const rules::WireRecord& w : map.wires)
-        Read_HintLineRecord(w.type, w.x1, w.y1, w.x2, w.y2);
+        solution.push_back({w.type, {w.x1, w.y1}, {w.x2, w.y2}});
+    State = rules::freshBoard(rules::Grid(State.grid), solution);
+    for (const rules::Wire& wire : solution) {
+        auto picture = frameOf("light/linehint.png",
+                               wire.type == LINE_SINGLE ? look::kHintSingle : look::kHintDouble);
+        placeLinePicture(picture.get(), wire.a, wire.b);
+        picture->setVisible(false);
+        picture->setOpacity(255);
+        HintLinePictures.push_back(add(picture, look::kLevelHintWire));
+        if (isTutorialStage3()) Make_Tutorial_Stage3_Line(wire);
+    }
+    FreshState = State;
+    Verdicts = rules::evaluate(State);
+    if (!Retried) Restore_Kept_Board();
     const UserSaveData* save = UserSaveData::getInstance();
     if (save->StageIndex == 6 && save->PackageIndex == 1) Make_Tutorial_Stage6();
+}
+
+// Coming back to a stage left unfinished: its wires and revealed hints as they were, shown as
+// after any change. A kept board that does not fit the stage is set aside and play starts afresh.
+void CLightMap::Restore_Kept_Board() {
+    UserSaveData* save = UserSaveData::getInstance();
+    const auto kept = loadKeptBoard(App::instance().settings(), save->PackageIndex);
+    if (!kept || kept->stage != Stage) return;
+    auto restored = restoreOn(FreshState, *kept);
+    if (!restored) {
+        log("kept board of package " + std::to_string(save->PackageIndex) +
+            " does not fit its stage: starting afresh");
+        return;
+    }
+    Show_State(std::move(*restored));
+    save->MoveCount = kept->moves;
+    Check_Line_Connection();
+    Check_Line_Count();
 }
 
 void CLightMap::Read_CellRecord(int x, int y, int kind, int number) {
     MapInfo* info = &MapInfos[x][y];
     info->Type = (kind == CELL_BULB || kind == CELL_BULB_ON) ? CELL_BULB : kind;
     info->Number = number;
-    Cells.kind[x][y] = info->Type;
-    Cells.number[x][y] = number;
+    State.grid.kind[x][y] = info->Type;
+    State.grid.number[x][y] = number;
     Make_CellPictures(info);
 }
 
 void CLightMap::Make_CellPictures(MapInfo* info) {
     const bool bulb = info->Type == CELL_BULB || info->Type == CELL_QUESTION;
     Ptr<Sprite> body, socket, glowA, glowC;
-    if (info->Type == CELL_POWER) body = frameOf("light/light.png", 0);
+    if (info->Type == CELL_POWER) body = frameOf("light/light.png", look::kPowerBody);
     if (bulb) {
         GameManager* gm = GameManager::_sm_SharedGameManager;
         socket = Sprite::create(socketPicture(gm ? gm->getBackGroundIndex() : 0));
-        body = frameOf("light/light3.png", 96);
+        body = frameOf("light/light3.png", look::kBulbWanting);
         glowA = Sprite::create("light/bulb_on_glow_a.png");
         glowC = Sprite::create("light/bulb_on_glow_c.png");
         // A hidden-number bulb's outer glow is dark instead of translucent.
@@ -131,7 +169,7 @@ void CLightMap::Make_CellPictures(MapInfo* info) {
     const Vec2 centre = centreOf(info);
     // In the tutorial stage where wires can only be taken away, every bulb starts over-full.
     if (isTutorialStage3() && info->Type == CELL_BULB) {
-        body->setTextureRect(Rect(192, 0, 96, 96));
+        body->setTextureRect(look::frameAt(look::kBulbFull));
         body->setColor({255, 49, 88});
     } else {
         body->setColor(Color3B::white());
@@ -142,14 +180,14 @@ void CLightMap::Make_CellPictures(MapInfo* info) {
         glowC->setVisible(false);
         glowA->setPosition(centre.x, centre.y + 7);
         glowC->setPosition(centre.x, centre.y + 7);
-        info->GlowAImage = add(glowA, 1100);
-        info->GlowCImage = add(glowC, 1090);
+        info->GlowAImage = add(glowA, look::kLevelInnerGlow);
+        info->GlowCImage = add(glowC, look::kLevelOuterGlow);
     }
     body->setPosition(centre);
-    info->MainImage = add(body, 1000);
+    info->MainImage = add(body, look::kLevelBody);
     if (socket) {
         socket->setPosition(centre);
-        info->BulbOffImage = add(socket, 800);
+        info->BulbOffImage = add(socket, look::kLevelSocket);
     }
     if (info->Number > 0) {
         const std::string text =
@@ -162,33 +200,16 @@ void CLightMap::Make_CellPictures(MapInfo* info) {
     }
 }
 
-void CLightMap::Read_HintLineRecord(int type, int x1, int y1, int x2, int y2) {
-    MapInfo* begin = cellWithCentre(96.0f * x1, 96.0f * y1);
-    MapInfo* end = cellWithCentre(96.0f * x2, 96.0f * y2);
-    if (!begin || !end) return;
-
-    auto hint = new LineInfo{type, begin, end, nullptr};
-    auto picture = frameOf("light/linehint.png", type == LINE_SINGLE ? 0 : 96);
-    placeLinePicture(picture.get(), begin, end);
-    picture->setVisible(false);
-    picture->setOpacity(255);
-    hint->LineImage = add(picture, 510);
-    HintLineList.push_back(hint);
-
-    if (isTutorialStage3()) Make_Tutorial_Stage3_Line(begin, end);
-}
-
 // The tutorial stage starts with every solution wire laid double, blinking: the player learns
 // to take wires away by pressing the empty cells under them.
-void CLightMap::Make_Tutorial_Stage3_Line(MapInfo* begin, MapInfo* end) {
-    auto laid = new LineInfo{LINE_DOUBLE, begin, end, nullptr};
-    auto picture = frameOf("light/line.png", 192);
-    placeLinePicture(picture.get(), begin, end);
+void CLightMap::Make_Tutorial_Stage3_Line(const rules::Wire& solution) {
+    const rules::Wire laid{LINE_DOUBLE, solution.a, solution.b};
+    eng::Sprite* picture = Make_Line_Picture(laid, look::kLevelTutorialWire);
     picture->setOpacity(0);
     picture->runAction(act::forever(
         act::seq(act::fadeIn(0.3f), act::delay(0.3f), act::fadeOut(0.3f), act::delay(0.3f))));
-    laid->LineImage = add(picture, 510);
-    LineList.push_back(laid);
+    State.wires.push_back(laid);
+    LinePictures.push_back(picture);
 }
 
 // In the stage that brings in the bulbs of three, those bulbs bounce to catch the eye.

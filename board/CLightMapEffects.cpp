@@ -1,6 +1,7 @@
 // Placing the board on the screen, and the solved board's finishing look.
 #include <algorithm>
 
+#include "board/BoardLook.h"
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
 #include "core/GameManager.h"
@@ -34,7 +35,7 @@ Extent extentOf(const MapInfo (&cells)[9][9], Pick pick) {
         for (const MapInfo& info : column)
             if (pick(info.Type)) e.take(info);
     // A board without any occupied cell (a missing map file) is placed as the whole grid.
-    if (!e.any) e = Extent{0, 0, 96 * 8, 96 * 8, true};
+    if (!e.any) e = Extent{0, 0, look::kFrame * 8, look::kFrame * 8, true};
     return e;
 }
 
@@ -55,8 +56,8 @@ void CLightMap::Resize_Map(float scale) {
         return type == CELL_POWER || type == CELL_BULB || type == CELL_QUESTION;
     });
     const float width = App::instance().visibleSize().width;
-    const float fitX = (width - 40) / (e.spanX() + 96);
-    const float fitY = (width - 40) / (e.spanY() + 96);
+    const float fitX = (width - 40) / (e.spanX() + look::kFrame);
+    const float fitY = (width - 40) / (e.spanY() + look::kFrame);
     const float fit = std::min({fitX, fitY, 1.2f});
     if (scale > 0) {
         setScale(scale);
@@ -85,7 +86,7 @@ float CLightMap::Ending_Action() {
             if (info.GlowAImage) action_GlowScale(info.GlowCImage);
             auto sparks = ParticleSystem::createFromFile("Particles/particle_texture2.plist");
             sparks->setPosition(info.Rect.midX(), info.Rect.midY() + 20);
-            info.ClearParticle = add(sparks, 20000);
+            info.ClearParticle = add(sparks, look::kLevelClearSparks);
             if (info.NumberLabel) info.NumberLabel->setVisible(false);
         }
     }

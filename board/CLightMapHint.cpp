@@ -2,28 +2,17 @@
 // undo takes back the last wire step, and the first stages show dotted guides.
 #include <algorithm>
 
+#include "board/BoardLook.h"
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
+#include "board/rules/Rules.h"
 #include "core/GameManager.h"
+#include "core/GameNumbers.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/Sprite.h"
 
 using namespace eng;
-
-namespace {
-
-constexpr int kHintPrice = 5;
-
-bool revealed(const LineInfo* solution) {
-    return solution->LineImage && solution->LineImage->isVisible();
-}
-
-float lineFrame(int type) {
-    return type == LINE_SINGLE ? 0 : 192;
-}
-
-}  // namespace
 
 // --- Hints -----------------------------------------------------------------------------------
 
@@ -36,9 +25,9 @@ void CLightMap::Make_Hint_Line() {
         if (UIMainHud* h = hud()) h->Refuse_Hint();
         return;
     }
-    if (LineList.empty()) {
-        if (HintLineList.empty()) return;  // nothing to lay and nothing to clean up
-        Place_Hint_Line(HintLineList.front());
+    if (State.wires.empty()) {
+        if (State.solution.empty()) return;  // nothing to lay and nothing to clean up
+        Place_Hint_Line(0);
         Finish_Hint_Step(false);
         return;
     }
@@ -48,17 +37,12 @@ void CLightMap::Make_Hint_Line() {
 }
 
 // Reveals the solution wire and lays an equal wire on the board (not undoable).
-LineInfo* CLightMap::Place_Hint_Line(LineInfo* solution) {
-    solution->LineImage->setVisible(true);
-    auto picture = Sprite::create("light/line.png", Rect(lineFrame(solution->Type), 0, 96, 96));
-    const Sprite* shown = solution->LineImage;
-    picture->setPosition(shown->getPosition());
-    picture->setRotation(shown->getRotation());
-    picture->setScale(shown->getScaleX(), shown->getScaleY());
-    auto line =
-        new LineInfo{solution->Type, solution->BeginInfo, solution->EndInfo, add(picture, 500)};
-    LineList.push_back(line);
-    return line;
+void CLightMap::Place_Hint_Line(size_t solution) {
+    rules::BoardState next = State;
+    next.revealed[solution] = true;
+    next.wires.push_back(State.solution[solution]);
+    Steps.forgetForHint(State.solution[solution].a, State.solution[solution].b);
+    Show_State(std::move(next));
 }
 
 // The coin count on the HUD follows the save at once for a correction, after the evaluation
@@ -72,17 +56,21 @@ void CLightMap::Finish_Hint_Step(bool refreshFirst) {
     Check_Line_Count();
     Check_map_Clear();
     if (!refreshFirst && h) h->setting_ReFlash_Hint_Count();
+    Show_History();
 }
 
 bool CLightMap::Correct_Placed_Line() {
-    for (LineInfo* solution : HintLineList) {
-        if (revealed(solution)) continue;
-        for (LineInfo* placed : LineList) {
-            if (!sameCells(placed, solution) || placed->Type == solution->Type) continue;
-            placed->Type = solution->Type;
-            placed->LineImage->setTextureRect(Rect(lineFrame(solution->Type), 0, 96, 96));
-            Undo_Insert_And_Delete(placed, 2);
-            solution->LineImage->setVisible(true);
+    for (size_t i = 0; i < State.solution.size(); ++i) {
+        if (State.revealed[i]) continue;
+        const rules::Wire& solution = State.solution[i];
+        for (size_t j = 0; j < State.wires.size(); ++j) {
+            const rules::Wire& placed = State.wires[j];
+            if (!rules::sameCells(placed, solution) || placed.type == solution.type) continue;
+            rules::BoardState next = State;
+            next.wires[j].type = solution.type;
+            next.revealed[i] = true;
+            Steps.forgetForHint(placed.a, placed.b);
+            Show_State(std::move(next));
             Finish_Hint_Step(true);
             return true;
         }
@@ -90,11 +78,13 @@ bool CLightMap::Correct_Placed_Line() {
     return false;
 }
 
-// The wires the new one crosses go after the evaluation, unevaluated until the next change.
+// The wires the new one crosses go after the step's evaluation; the board is then shown anew,
+// so no bulb keeps counting a wire that is gone.
 bool CLightMap::Place_New_Hint_Line() {
-    for (LineInfo* solution : HintLineList) {
-        if (revealed(solution) || hasIdenticalPlaced(solution)) continue;
-        Place_Hint_Line(solution);
+    for (size_t i = 0; i < State.solution.size(); ++i) {
+        if (State.revealed[i] || hasIdenticalPlaced(State.solution[i])) continue;
+        const rules::Wire solution = State.solution[i];
+        Place_Hint_Line(i);
         Finish_Hint_Step(false);
         Remove_Lines_Crossing(solution);
         return true;
@@ -102,55 +92,80 @@ bool CLightMap::Place_New_Hint_Line() {
     return false;
 }
 
-void CLightMap::Remove_Lines_Crossing(const LineInfo* solution) {
-    for (size_t i = 0; i < LineList.size();) {
-        LineInfo* placed = LineList[i];
-        if (crosses(solution->BeginInfo, solution->EndInfo, placed))
-            Remove_Placed_Line(placed);  // the next wire moves into place i
-        else
-            ++i;
-    }
+void CLightMap::Remove_Lines_Crossing(const rules::Wire& solution) {
+    rules::BoardState next = State;
+    const size_t removed = std::erase_if(next.wires, [&](const rules::Wire& placed) {
+        if (!rules::wiresCross(solution, placed)) return false;
+        Steps.forgetForHint(placed.a, placed.b);
+        return true;
+    });
+    if (removed == 0) return;
+    Show_State(std::move(next));
+    Check_Line_Connection();
+    Check_Line_Count();
+    Check_map_Clear();
+    Show_History();
 }
 
 // Every removal is a hint step of its own. A board solved by a removal takes no more.
 void CLightMap::Clean_Up_Stray_Lines() {
-    for (size_t i = 0; i < LineList.size() && !bClear;) {
-        LineInfo* placed = LineList[i];
+    for (size_t i = 0; i < State.wires.size() && !bClear;) {
+        const rules::Wire placed = State.wires[i];
         if (hasIdenticalSolution(placed)) {
             ++i;
             continue;
         }
-        Remove_Placed_Line(placed);
+        Steps.forgetForHint(placed.a, placed.b);
+        rules::BoardState next = State;
+        next.wires.erase(next.wires.begin() + static_cast<long>(i));
+        Show_State(std::move(next));
         Finish_Hint_Step(false);
     }
 }
 
-bool CLightMap::hasIdenticalPlaced(const LineInfo* solution) const {
-    return std::any_of(LineList.begin(), LineList.end(), [&](const LineInfo* placed) {
-        return placed->Type == solution->Type && sameCells(placed, solution);
+bool CLightMap::hasIdenticalPlaced(const rules::Wire& solution) const {
+    return std::any_of(State.wires.begin(), State.wires.end(), [&](const rules::Wire& placed) {
+        return placed.type == solution.type && rules::sameCells(placed, solution);
     });
 }
 
-bool CLightMap::hasIdenticalSolution(const LineInfo* placed) const {
-    return std::any_of(HintLineList.begin(), HintLineList.end(), [&](const LineInfo* solution) {
-        return placed->Type == solution->Type && sameCells(placed, solution);
+bool CLightMap::hasIdenticalSolution(const rules::Wire& placed) const {
+    return std::any_of(State.solution.begin(), State.solution.end(), [&](const rules::Wire& s) {
+        return placed.type == s.type && rules::sameCells(placed, s);
     });
 }
 
-void CLightMap::Remove_Placed_Line(LineInfo* line) {
-    Undo_Insert_And_Delete(line, 2);
-    Delete_LineInfo(line);
-}
+// --- Undo and redo --------------------------------------------------------------------------
 
-// --- Undo ------------------------------------------------------------------------------------
-
-// Takes back the newest step; runs no clear test and leaves the move count alone.
+// Takes back the newest step of the player (a retry included); leaves the move count alone,
+// except that taking back a retry brings back the count of the board it threw away.
 void CLightMap::Undo_LineInfo() {
-    if (bClear || UndoList.empty()) return;
-    Down_Line_Count(UndoList.back());
+    if (bClear) return;
+    if (auto replay = Steps.undo(State)) Show_Replay(std::move(*replay));
+}
+
+void CLightMap::Redo_LineInfo() {
+    if (bClear) return;
+    if (auto replay = Steps.redo(State)) Show_Replay(std::move(*replay));
+}
+
+// A board brought back can be a solved one (a hint changed the board since the step), so the
+// clear test runs: a solved board is never left waiting for another move.
+void CLightMap::Show_Replay(rules::Replay replay) {
+    Show_State(std::move(replay.state));
+    if (replay.moves) UserSaveData::getInstance()->MoveCount = *replay.moves;
     Check_Line_Connection();
     Check_Line_Count();
-    if (UIMainHud* h = hud()) h->Undo_Controller(!UndoList.empty());
+    Check_map_Clear();
+    Show_History();
+}
+
+void CLightMap::Take_Retry(rules::History history, const rules::BoardState& before, int moves) {
+    if (!(before == State)) {
+        history.record(rules::RetryStep{before, State, moves});
+        Steps = std::move(history);
+    }
+    Show_History();
 }
 
 // --- Tutorial guides -------------------------------------------------------------------------
@@ -171,7 +186,7 @@ void CLightMap::Create_DotLine() {
         dot->setOpacity(0);
         dot->runAction(act::forever(act::seq(act::delay(c), act::fadeIn(0.3f), act::delay(hold - c),
                                              act::fadeOut(0.3f), act::delay(0.5f))));
-        DotLineImages[slot] = add(dot, 999);
+        DotLineImages[slot] = add(dot, look::kLevelGuideDot);
     };
     for (int i = 0; i < 12; ++i) {
         if (Stage == 1) {

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardLook.h"
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
 #include "board/rules/Rules.h"
 #include "board/rules/Score.h"
 #include "core/GameManager.h"
+#include "core/GameNumbers.h"
+#include "core/KeptBoard.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -29,16 +32,17 @@ bool bulbKind(int type) {
 // --- Numbers ---------------------------------------------------------------------------------
 
 void CLightMap::Check_Line_Count() {
-    Count_Wires();
-    for (auto& column : MapInfos) {
-        for (MapInfo& info : column) {
+    for (int x = 0; x < rules::kGridSize; ++x) {
+        for (int y = 0; y < rules::kGridSize; ++y) {
+            MapInfo& info = MapInfos[x][y];
             if (!info.NumberLabel) continue;
-            const int ends = wireEnds(&info);
-            const int missing = info.Number - ends;
+            const rules::CellVerdict& verdict = Verdicts.cells[x][y];
             const bool hidden = info.Type == CELL_QUESTION || info.Type == CELL_QUESTION_ON;
-            const std::string text = missing <= 0 ? " " : hidden ? "?" : std::to_string(missing);
+            const std::string text = verdict.remaining <= 0 ? " "
+                                     : hidden               ? "?"
+                                                            : std::to_string(verdict.remaining);
             if (info.NumberLabel->getString() != text) info.NumberLabel->setString(text);
-            Show_Numbers_Look(&info, ends);
+            Show_Numbers_Look(&info, verdict.ends);
         }
     }
 }
@@ -46,68 +50,42 @@ void CLightMap::Check_Line_Count() {
 void CLightMap::Show_Numbers_Look(MapInfo* info, int ends) {
     if (!info->MainImage) return;
     if (ends > info->Number) {
-        setBodyFrame(info, 192);
+        setBodyFrame(info, look::kBulbFull);
         info->MainImage->setColor(kOverfull);
     } else if (ends == info->Number) {
-        setBodyFrame(info, 192);
+        setBodyFrame(info, look::kBulbFull);
         info->MainImage->setColor(kLit);
     } else {
-        setBodyFrame(info, 96);
+        setBodyFrame(info, look::kBulbWanting);
         info->MainImage->setColor(Color3B::white());
     }
 }
 
 // --- Lighting --------------------------------------------------------------------------------
 
-// Two passes from every power source: the second lets a bulb light whose live neighbour lit
-// only after the bulb had been visited in the first.
+// Every bulb lit by the last evaluation lights, every other one the walk reached shows its
+// numbers; cells outside every power source's network keep the look they had.
 void CLightMap::Check_Line_Connection() {
-    Count_Wires();
     for (auto& column : MapInfos) {
         for (MapInfo& info : column) {
             if (info.Type != CELL_BULB_ON && info.Type != CELL_QUESTION_ON) continue;
-            setBodyFrame(&info, 96);
+            setBodyFrame(&info, look::kBulbWanting);
             if (info.GlowAImage) info.GlowAImage->setVisible(false);
             if (info.GlowCImage) info.GlowCImage->setVisible(false);
             info.Type = info.Type == CELL_BULB_ON ? CELL_BULB : CELL_QUESTION;
         }
     }
-    for (int pass = 0; pass < 2; ++pass) {
-        for (auto& column : MapInfos)
-            for (MapInfo& info : column)
-                if (info.Type == CELL_POWER) Check_Light_Bright(&info);
-        CheckList.clear();
-        Checked.reset();
+    for (int x = 0; x < rules::kGridSize; ++x) {
+        for (int y = 0; y < rules::kGridSize; ++y) {
+            const rules::CellVerdict& verdict = Verdicts.cells[x][y];
+            MapInfo& info = MapInfos[x][y];
+            if (!verdict.reached) continue;
+            if (verdict.lit)
+                Show_Lit_Look(&info);
+            else if (info.GlowAImage)
+                Show_Numbers_Look(&info, verdict.ends);
+        }
     }
-}
-
-// A depth-first walk. The cell is looked at again for each of its wires, so a bulb whose live
-// neighbour lights further down the walk can still light on its next wire. An unlit bulb passes
-// the walk on but is no live neighbour.
-void CLightMap::Check_Light_Bright(MapInfo* info) {
-    const rules::Cell c = cellOf(info);
-    const std::vector<LineInfo*>& wires = CellWires[c.x][c.y];
-    for (size_t i = 0; i < wires.size(); ++i) {
-        const LineInfo* line = wires[i];
-        MapInfo* other = line->BeginInfo == info ? line->EndInfo : line->BeginInfo;
-        const int ends = wireEnds(info);
-        if (info->Number == ends && Has_Live_Neighbour(info))
-            Show_Lit_Look(info);
-        else if (info->GlowAImage)
-            Show_Numbers_Look(info, ends);
-        if (Check_MapInfo_List_Insert(other)) Check_Light_Bright(other);
-    }
-}
-
-bool CLightMap::Has_Live_Neighbour(const MapInfo* info) const {
-    const rules::Cell c = cellOf(info);
-    for (const LineInfo* line : CellWires[c.x][c.y]) {
-        const MapInfo* other = line->BeginInfo == info ? line->EndInfo : line->BeginInfo;
-        if (other->Type == CELL_POWER || other->Type == CELL_BULB_ON ||
-            other->Type == CELL_QUESTION_ON)
-            return true;
-    }
-    return false;
 }
 
 void CLightMap::Show_Lit_Look(MapInfo* info) {
@@ -115,18 +93,9 @@ void CLightMap::Show_Lit_Look(MapInfo* info) {
     if (info->Type == CELL_QUESTION) info->Type = CELL_QUESTION_ON;
     if (info->MainImage) {
         info->MainImage->setColor(kLit);
-        setBodyFrame(info, 192);
+        setBodyFrame(info, look::kBulbFull);
     }
     if (info->GlowAImage && !info->GlowAImage->isVisible()) info->GlowAImage->setVisible(true);
-}
-
-bool CLightMap::Check_MapInfo_List_Insert(MapInfo* info) {
-    const rules::Cell c = cellOf(info);
-    const size_t bit = static_cast<size_t>(c.x * 9 + c.y);
-    if (Checked.test(bit)) return false;
-    Checked.set(bit);
-    CheckList.push_back(info);
-    return true;
 }
 
 // --- The clear test --------------------------------------------------------------------------
@@ -137,39 +106,19 @@ bool CLightMap::Check_MapInfo_List_Insert(MapInfo* info) {
 bool CLightMap::Check_Light_Connected() {
     const UserSaveData* save = UserSaveData::getInstance();
     UIMainHud* h = hud();
-    Count_Wires();
-    NetworkWires.clear();
-    for (const LineInfo* line : LineList)
-        NetworkWires.push_back({line->Type, cellOf(line->BeginInfo), cellOf(line->EndInfo)});
-    PowerNetwork = rules::CellSet();
-    int bulbs = 0, powers = 0;
-    for (auto& column : MapInfos) {
-        for (MapInfo& info : column) {
-            if (bulbKind(info.Type)) {
-                ++bulbs;
-                const int ends = wireEnds(&info);
-                if (h) h->fnTutoBlinkText(save->PackageIndex, save->StageIndex, ends);
-                if (ends != info.Number) return false;
-            } else if (info.Type == CELL_POWER) {
-                Check_Connected_From_Power(&info);
-                ++powers;
-                const int ends = wireEnds(&info);
-                if (h) h->fnTutoBlinkText(save->PackageIndex, save->StageIndex, ends);
-                if (ends == 0) return false;
-            }
+    for (int x = 0; x < rules::kGridSize; ++x) {
+        for (int y = 0; y < rules::kGridSize; ++y) {
+            const int kind = State.grid.kind[x][y];
+            if (!bulbKind(kind) && kind != CELL_POWER) continue;
+            const int ends = Verdicts.cells[x][y].ends;
+            if (h) h->fnTutoBlinkText(save->PackageIndex, save->StageIndex, ends);
+            if (bulbKind(kind) ? ends != State.grid.number[x][y] : ends == 0) return false;
         }
     }
-    if (bulbs + powers != PowerNetwork.size()) return false;
-    if (bulbs == 0 || powers == 0) return false;
+    if (!Verdicts.solved) return false;
     playSound("Sound/Win.wav");
     Clear_Map_Move();
     return true;
-}
-
-// Collects every cell wired to the power source, the source itself once a wire leads back.
-// Uses the wires as the clear test has taken them.
-void CLightMap::Check_Connected_From_Power(MapInfo* info) {
-    rules::walkNetwork(NetworkWires, cellOf(info), PowerNetwork);
 }
 
 // For callers outside the touch path (the hint): the test, the handing on of a clear, and the
@@ -187,19 +136,22 @@ void CLightMap::Hand_On_Clear() {
     UserSaveData* save = UserSaveData::getInstance();
     GameManager* gm = GameManager::_sm_SharedGameManager;
     int stars = 0;
-    if (gm && save->PackageIndex >= 1 && save->PackageIndex <= 7 && save->StageIndex >= 1 &&
-        save->StageIndex <= 60)
+    if (gm && rules::isStageOf({save->PackageIndex, save->StageIndex}))
         stars = gm->getStageRecords()[save->PackageIndex - 1][save->StageIndex - 1].Stars;
     // Read now: the clear sequence hides the hint wires before the stars are worked out.
     HintedClear = revealedHintCount() > 0;
     UIManager* ui = UIManager::_sm_SharedUIManager;
-    if (stars == 0 && save->StageIndex % 20 == 0 && ui) {
+    if (stars == 0 && save->StageIndex % kGiftBoxEvery == 0 && ui) {
         ui->setShow_Effect_GiftBox(true);
-        save->Coins += 5;
+        save->Coins += kGiftBoxCoins;
     } else {
         End_Actions();
     }
     bClear = true;
+    // A clear starts the stage afresh next time.
+    Settings& settings = App::instance().settings();
+    const auto kept = loadKeptBoard(settings, save->PackageIndex);
+    if (kept && kept->stage == Stage) storeKeptBoard(settings, save->PackageIndex, std::nullopt);
 }
 
 // --- The clear sequence ----------------------------------------------------------------------
@@ -208,8 +160,7 @@ void CLightMap::End_Actions() {
     if (UIManager* ui = UIManager::_sm_SharedUIManager) ui->setInputReady(false);
     const float wait = Ending_Action();
     runAction(act::seq(act::delay(wait), act::call([this] { Start_LogoAction(); })));
-    for (LineInfo* hint : HintLineList)
-        if (hint->LineImage) hint->LineImage->setVisible(false);
+    for (Sprite* hint : HintLinePictures) hint->setVisible(false);
 }
 
 void CLightMap::Start_LogoAction() {
@@ -226,15 +177,10 @@ void CLightMap::Clear_Map() {
     if (GameManager* gm = GameManager::_sm_SharedGameManager) gm->Save_MapClearData(stars, score);
     if (UIManager* ui = UIManager::_sm_SharedUIManager) ui->setShowGameResultUI(true, score, stars);
 
-    int next = save->StageIndex + 1;
-    int package = save->PackageIndex;
-    if (next > 60) {
-        next = 1;
-        if (save->PackageIndex <= 6) package = save->PackageIndex + 1;
-    }
+    const rules::StageId next = rules::nextStage({save->PackageIndex, save->StageIndex});
     Settings& settings = App::instance().settings();
-    settings.setInt("PlayMapIndex", next);
+    settings.setInt("PlayMapIndex", next.stage);
     settings.flush();
-    settings.setInt("PlayPackageIndex", package);
+    settings.setInt("PlayPackageIndex", next.package);
     settings.flush();
 }

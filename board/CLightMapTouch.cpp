@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "board/BoardLook.h"
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
 #include "board/rules/Rules.h"
@@ -18,6 +19,7 @@ namespace {
 
 // A drag must leave the start cell's centre by more than this before it picks a direction.
 constexpr int kDragThreshold = 30;
+constexpr int kRefusalFlashTag = 5301;
 
 bool occupiedKind(int type) {
     return type >= CELL_POWER && type <= CELL_QUESTION_ON;
@@ -92,38 +94,39 @@ void CLightMap::Check_Click_Map_Move(Touch* touch) {
 MapInfo* CLightMap::Find_MapInfo_at_Direction(MapInfo* info, int direction) {
     if (!info) return nullptr;
     const rules::Cell from = cellOf(info);
-    const auto found = rules::nearestOccupied(Cells, from.x, from.y, direction);
+    const auto found = rules::nearestOccupied(State.grid, from.x, from.y, direction);
     return found ? cellAt(*found) : nullptr;
+}
+
+void CLightMap::Make_TouchLineSprite_Width(Touch* touch) {
+    Make_TouchLineSprite_Along(touch, false);
+}
+
+void CLightMap::Make_TouchLineSprite_Height(Touch* touch) {
+    Make_TouchLineSprite_Along(touch, true);
 }
 
 // The preview runs from the start cell's centre to the finger, held on the wire's axis and
 // never past the end cell's centre.
-void CLightMap::Make_TouchLineSprite_Width(Touch* touch) {
+void CLightMap::Make_TouchLineSprite_Along(Touch* touch, bool vertical) {
     if (!SelectEndInfo) {
         if (TouchLineImage) TouchLineImage->setVisible(false);
         return;
     }
-    const float endX = SelectEndInfo->Rect.midX();
+    const Vec2 start = centreOf(SelectBeginInfo), end = centreOf(SelectEndInfo);
     Vec2 held = boardPoint(touch->getLocation());
-    held.y = SelectEndInfo->Rect.midY();
-    held.x = endX >= SelectBeginInfo->Rect.midX() ? std::min(held.x, endX) : std::max(held.x, endX);
-    Show_Preview(held);
-}
-
-void CLightMap::Make_TouchLineSprite_Height(Touch* touch) {
-    if (!SelectEndInfo) {
-        if (TouchLineImage) TouchLineImage->setVisible(false);
-        return;
-    }
-    const float endY = SelectEndInfo->Rect.midY();
-    Vec2 held = boardPoint(touch->getLocation());
-    held.x = SelectEndInfo->Rect.midX();
-    held.y = endY >= SelectBeginInfo->Rect.midY() ? std::min(held.y, endY) : std::max(held.y, endY);
+    float& across = vertical ? held.x : held.y;
+    float& along = vertical ? held.y : held.x;
+    const float endAlong = vertical ? end.y : end.x;
+    const float startAlong = vertical ? start.y : start.x;
+    across = vertical ? end.x : end.y;
+    along = endAlong >= startAlong ? std::min(along, endAlong) : std::max(along, endAlong);
     Show_Preview(held);
 }
 
 void CLightMap::Show_Preview(Vec2 held) {
-    if (!TouchLineImage) TouchLineImage = add(Sprite::create("light/line_one_on.png"), 520);
+    if (!TouchLineImage)
+        TouchLineImage = add(Sprite::create("light/line_one_on.png"), look::kLevelPreview);
     TouchLineImage->setVisible(true);
     const Vec2 start = centreOf(SelectBeginInfo);
     const Vec2 d = held - start;
@@ -138,7 +141,8 @@ void CLightMap::Show_Preview(Vec2 held) {
 }
 
 void CLightMap::Make_Particle(Vec2 point) {
-    if (!FingerImage) FingerImage = add(Sprite::create("light/eff_finger_circle.png"), 1201);
+    if (!FingerImage)
+        FingerImage = add(Sprite::create("light/eff_finger_circle.png"), look::kLevelFingerRing);
     FingerImage->setVisible(true);
     FingerImage->setPosition(point);
     if (!TouchParticle) {
@@ -149,7 +153,7 @@ void CLightMap::Make_Particle(Vec2 point) {
         spark->setStartSize(20);
         spark->setStartSizeVar(5);
         spark->setStartColor({0.16f, 0.26f, 0.76f, 1.0f});
-        TouchParticle = add(spark, 1200);
+        TouchParticle = add(spark, look::kLevelFingerSpark);
     }
     TouchParticle->setVisible(true);
     TouchParticle->setPosition(point);
@@ -177,72 +181,84 @@ void CLightMap::Touch_End_Controll(Touch* touch) {
 void CLightMap::Check_Click_Map_End_Position(Touch* touch) {
     (void)touch;
     if (bClear) return;
-    MapInfo* begin = SelectBeginInfo;
-    MapInfo* end = SelectEndInfo;
-    if (!begin || !end) {
+    if (!SelectBeginInfo || !SelectEndInfo) {
         Down_Line_Count_SerchLine();
         Run_Common_Ending();
         return;
     }
-    for (LineInfo* line : LineList) {
-        if (joins(line, begin, end)) {
-            Change_Existing_Line(line);
-            return;
-        }
-        if (crosses(begin, end, line)) {
-            Clear_Selection();  // refused: nothing counts, nothing is evaluated
-            return;
-        }
+    const rules::Cell begin = cellOf(SelectBeginInfo), end = cellOf(SelectEndInfo);
+    rules::Move laid = rules::lay(State, begin, end);
+    if (laid) {
+        Make_New_Line(std::move(*laid.state));
+    } else if (laid.refusal == rules::Refusal::AlreadyLaid) {
+        Change_Existing_Line(begin, end);
+    } else {
+        // Refused: nothing counts, nothing is evaluated; the wire in the way shows itself.
+        if (laid.refusal == rules::Refusal::Crossing) Show_Refusal(laid.blocking);
+        Clear_Selection();
     }
-    Make_New_Line();
+}
+
+// A short red flash of the blocking wire and a dull buzz, so a refused drag is never silent.
+void CLightMap::Show_Refusal(int blocking) {
+    playSound("Sound/Refuse.wav");
+    if (blocking < 0 || blocking >= static_cast<int>(LinePictures.size())) return;
+    Sprite* wire = LinePictures[static_cast<size_t>(blocking)];
+    wire->stopActionByTag(kRefusalFlashTag);
+    wire->setColor(look::kRefusedWire);
+    auto flash = act::seq(act::delay(0.25f), act::tintTo(0.2f, 255, 255, 255));
+    flash->setTag(kRefusalFlashTag);
+    wire->runAction(std::move(flash));
 }
 
 // A second drag doubles a wire, a third takes it away; a wire under a revealed hint stays, but
 // the move still counts. The numbers are refreshed before the lighting here.
-void CLightMap::Change_Existing_Line(LineInfo* line) {
-    if (!IsPossible_Line_DeleteAndAdd(line)) {
-        if (line->Type == LINE_SINGLE) {
-            line->Type = LINE_DOUBLE;
-            line->LineImage->setTextureRect(Rect(192, 0, 96, 96));
-            Undo_Insert_And_Delete(line, 0);
-        } else if (line->Type == LINE_DOUBLE) {
-            Undo_Insert_And_Delete(line, 2);
-            Delete_LineInfo(line);
+void CLightMap::Change_Existing_Line(rules::Cell begin, rules::Cell end) {
+    const int at = rules::wireBetween(State, begin, end);
+    const rules::Wire wire = State.wires[at];
+    const rules::BoardState before = State;
+    if (!IsPossible_Line_DeleteAndAdd(wire)) {
+        if (wire.type == LINE_SINGLE) {
+            Show_State(*rules::doubleWire(State, begin, end).state);
+        } else if (wire.type == LINE_DOUBLE) {
+            Show_State(*rules::removeWire(State, begin, end).state);
         }
     }
+    Record_Step(before, begin, end);
     Clear_Selection();
     ++UserSaveData::getInstance()->MoveCount;
     Check_Line_Count();
-    if (UIMainHud* h = hud()) h->Undo_Controller(!UndoList.empty());
+    Show_History();
     Check_Line_Connection();
     if (Check_Light_Connected()) Hand_On_Clear();
     if (UIMainHud* h = hud()) h->setting_MainHud_Count(BulbCount);
 }
 
-void CLightMap::Make_New_Line() {
-    MapInfo* begin = SelectBeginInfo;
-    MapInfo* end = SelectEndInfo;
-    auto picture = Sprite::create("light/line.png", Rect(0, 0, 96, 96));
-    const Vec2 b = centreOf(begin), e = centreOf(end);
+// The new wire grows out of its first cell towards the other.
+void CLightMap::Make_New_Line(rules::BoardState next) {
+    const Vec2 b = centreOf(SelectBeginInfo), e = centreOf(SelectEndInfo);
+    const float k = rules::kCellSize;
+    auto picture = Sprite::create("light/line.png", look::frameAt(lineFrame(LINE_SINGLE)));
     const Size size = picture->getContentSize();
     ActionPtr grow;
     if (b.x == e.x) {
         const float s = e.y >= b.y ? 1.0f : -1.0f;
         picture->setPosition(b.x, b.y + s * size.height * 0.5f);
         picture->setRotation(90);
-        grow = act::spawn(act::scaleTo(0.3f, std::abs(e.y - b.y) / 96.0f, 1.0f),
+        grow = act::spawn(act::scaleTo(0.3f, std::abs(e.y - b.y) / k, 1.0f),
                           act::moveTo(0.3f, {b.x, std::trunc(b.y + (e.y - b.y) * 0.5f)}));
     } else {
         const float s = e.x >= b.x ? 1.0f : -1.0f;
         picture->setPosition(b.x + s * size.width * 0.5f, b.y);
         picture->setRotation(0);
-        grow = act::spawn(act::scaleTo(0.3f, std::abs(e.x - b.x) / 96.0f, 1.0f),
+        grow = act::spawn(act::scaleTo(0.3f, std::abs(e.x - b.x) / k, 1.0f),
                           act::moveTo(0.3f, {std::trunc(b.x + (e.x - b.x) * 0.5f), b.y}));
     }
     picture->runAction(std::move(grow));
-    auto line = new LineInfo{LINE_SINGLE, begin, end, add(picture, 500)};
-    LineList.push_back(line);
-    UndoList.push_back(line);
+    const rules::BoardState before = State;
+    const rules::Wire laid = next.wires.back();
+    Show_State(std::move(next), add(picture, look::kLevelWire));
+    Record_Step(before, laid.a, laid.b);
     Hide_DotLines();
     ++UserSaveData::getInstance()->MoveCount;
     Run_Common_Ending();
@@ -261,7 +277,7 @@ void CLightMap::Hide_DotLines() {
 // that has just lost its power but keeps its ends shows the full frame.
 void CLightMap::Run_Common_Ending() {
     Clear_Selection();
-    if (UIMainHud* h = hud()) h->Undo_Controller(!UndoList.empty());
+    Show_History();
     Check_Line_Connection();
     if (Check_Light_Connected()) Hand_On_Clear();
     if (UIMainHud* h = hud()) h->setting_MainHud_Count(BulbCount);
@@ -279,62 +295,47 @@ void CLightMap::Clear_Selection() {
 void CLightMap::Down_Line_Count_SerchLine() {
     MapInfo* miss = MissSelectBeginInfo;
     if (!miss) return;
-    LineInfo* across = Find_Line_Between(Find_MapInfo_at_Direction(miss, rules::DIR_LEFT),
-                                         Find_MapInfo_at_Direction(miss, rules::DIR_RIGHT));
-    if (across) {
-        if (IsPossible_Line_DeleteAndAdd(across)) return;
-        const bool survives = across->Type == LINE_DOUBLE;
-        Down_Line_Count(across);
+    if (const auto across = Find_Line_Across(miss, rules::DIR_LEFT, rules::DIR_RIGHT)) {
+        if (IsPossible_Line_DeleteAndAdd(*across)) return;
+        Down_Line_Count(*across);
         // The tutorial's blinking wires stop blinking once the player has touched them.
-        if (isTutorialStage3() && survives) {
-            across->LineImage->stopAllActions();
-            across->LineImage->setOpacity(255);
+        const int left = rules::wireBetween(State, across->a, across->b);
+        if (isTutorialStage3() && left >= 0) {
+            LinePictures[left]->stopAllActions();
+            LinePictures[left]->setOpacity(255);
         }
         return;
     }
-    LineInfo* along = Find_Line_Between(Find_MapInfo_at_Direction(miss, rules::DIR_UP),
-                                        Find_MapInfo_at_Direction(miss, rules::DIR_DOWN));
-    if (along && !IsPossible_Line_DeleteAndAdd(along)) Down_Line_Count(along);
+    const auto along = Find_Line_Across(miss, rules::DIR_UP, rules::DIR_DOWN);
+    if (along && !IsPossible_Line_DeleteAndAdd(*along)) Down_Line_Count(*along);
 }
 
-LineInfo* CLightMap::Find_Line_Between(const MapInfo* a, const MapInfo* b) const {
-    if (!a || !b) return nullptr;
-    for (LineInfo* line : LineList)
-        if (joins(line, a, b)) return line;
-    return nullptr;
+std::optional<rules::Wire> CLightMap::Find_Line_Across(MapInfo* at, int side, int otherSide) const {
+    const rules::Cell c = cellOf(at);
+    const auto a = rules::nearestOccupied(State.grid, c.x, c.y, side);
+    const auto b = rules::nearestOccupied(State.grid, c.x, c.y, otherSide);
+    if (!a || !b) return std::nullopt;
+    const int found = rules::wireBetween(State, *a, *b);
+    if (found < 0) return std::nullopt;
+    return State.wires[found];
 }
 
-void CLightMap::Down_Line_Count(LineInfo* line) {
-    if (line->Type == LINE_DOUBLE) {
-        line->Type = LINE_SINGLE;
-        line->LineImage->setTextureRect(Rect(0, 0, 96, 96));
-        Undo_Insert_And_Delete(line, 1);
-    } else if (line->Type == LINE_SINGLE) {
-        Undo_Insert_And_Delete(line, 2);
-        Delete_LineInfo(line);
-    }
+void CLightMap::Down_Line_Count(const rules::Wire& wire) {
+    const int at = rules::wireBetween(State, wire.a, wire.b);
+    if (at < 0) return;
+    const int type = State.wires[at].type;
+    if (type != LINE_DOUBLE && type != LINE_SINGLE) return;
+    rules::Move stepped = rules::stepDown(State, wire.a, wire.b);
+    if (!stepped) return;
+    const rules::BoardState before = State;
+    Show_State(std::move(*stepped.state));
+    Record_Step(before, wire.a, wire.b);
 }
 
-void CLightMap::Delete_LineInfo(LineInfo* line) {
-    auto at = std::find(LineList.begin(), LineList.end(), line);
-    if (at != LineList.end()) LineList.erase(at);
-    if (line->LineImage) line->LineImage->removeFromParent();
-    delete line;
+void CLightMap::Record_Step(const rules::BoardState& before, rules::Cell a, rules::Cell b) {
+    Steps.recordWire(before, State, a, b);
 }
 
-void CLightMap::Undo_Insert_And_Delete(LineInfo* line, int mode) {
-    if (mode == 0) {
-        UndoList.push_back(line);
-    } else if (mode == 1) {
-        auto last = std::find(UndoList.rbegin(), UndoList.rend(), line);
-        if (last != UndoList.rend()) UndoList.erase(std::next(last).base());
-    } else if (mode == 2) {
-        std::erase(UndoList, line);
-    }
-}
-
-bool CLightMap::IsPossible_Line_DeleteAndAdd(LineInfo* line) {
-    for (const LineInfo* hint : HintLineList)
-        if (hint->LineImage && hint->LineImage->isVisible() && sameCells(hint, line)) return true;
-    return false;
+bool CLightMap::IsPossible_Line_DeleteAndAdd(const rules::Wire& wire) const {
+    return rules::isProtected(State, wire.a, wire.b);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// One cell of the board and one wire, as the board keeps them.
+// One cell of the board as it is shown.
 #include "board/rules/Grid.h"
 #include "engine/Label.h"
 #include "engine/Particles.h"
@@ -12,6 +12,8 @@ using enum rules::CellKind;
 using enum rules::LineType;
 
 // The pictures are owned by the board's scene graph; these are plain references (may be null).
+// Type follows the board's state and its evaluation: the stage's kind, switched to the lit kind
+// while the bulb is lit.
 struct MapInfo {
     eng::Sprite* BulbOffImage = nullptr;
     eng::Sprite* MainImage = nullptr;
@@ -22,11 +24,4 @@ struct MapInfo {
     eng::Rect Rect;
     int Type = CELL_EMPTY;
     int Number = 0;
-};
-
-struct LineInfo {
-    int Type = LINE_SINGLE;
-    MapInfo* BeginInfo = nullptr;
-    MapInfo* EndInfo = nullptr;
-    eng::Sprite* LineImage = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "board/rules/Tutorial.h"
 #include "core/GameManager.h"
+#include "core/GameNumbers.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -58,6 +59,10 @@ void UIMainHud::initUI() {
     UndoButton = addButton("ui/btn_cancel0001.png", "ui/btn_cancel0002.png", {cx + 54, o.y + 111},
                            4, &UIMainHud::menuCloseCallback_Undo);
     UndoCaption = addCaption(78, {cx + 54, o.y + 156});
+    // Redo is a small face between undo and hint, at the captions' height: clear of both faces.
+    RedoButton = addButton("ui/btn_redo0001.png", "ui/btn_redo0002.png", {cx + 107, o.y + 150}, 4,
+                           &UIMainHud::menuCloseCallback_Redo);
+    RedoButton->setName("redo");
     HintButtonAt = {cx + 160, o.y + 111};
     HintButton = addButton("ui/btn_hint0001.png", "ui/btn_hint0002.png", HintButtonAt, 5,
                            &UIMainHud::menuCloseCallback_Hint);
@@ -72,7 +77,8 @@ void UIMainHud::initUI() {
     HintCoinAt = {cx + 154, o.y + 91};
     hintCoin->setPosition(HintCoinAt);
     HintCoinIcon = add(hintCoin, 100);
-    auto price = whiteLabel("5", "fonts/Poppins-Regular.ttf", 14, {60, 20}, HAlign::Left);
+    auto price = whiteLabel(std::to_string(kHintPrice).c_str(), "fonts/Poppins-Regular.ttf", 14,
+                            {60, 20}, HAlign::Left);
     HintPriceAt = {cx + 195, o.y + 91};
     price->setPosition(HintPriceAt);
     HintPriceLabel = add(price, 100);
@@ -104,8 +110,8 @@ void UIMainHud::initUI() {
     ArrowImage = add(arrow, 102);
 
     TopItems = {options, CoinIcon, CoinLabel, stageCaption, StageLabel, StarBackImage, StarImage};
-    BottomItems = {back,        backCaption, reset,        resetCaption,  UndoButton,
-                   UndoCaption, HintButton,  HintCoinIcon, HintPriceLabel};
+    BottomItems = {back,        backCaption, reset,      resetCaption, UndoButton,
+                   UndoCaption, RedoButton,  HintButton, HintCoinIcon, HintPriceLabel};
     setVisible(false);
 }
 
@@ -171,6 +177,11 @@ void UIMainHud::placeCoinIcon() {
 void UIMainHud::Undo_Controller(bool enabled) {
     if (!UndoButton) return;
     UndoButton->setColor(enabled ? Color3B{255, 255, 255} : Color3B{130, 130, 130});
+}
+
+void UIMainHud::Redo_Controller(bool enabled) {
+    if (!RedoButton) return;
+    RedoButton->setColor(enabled ? Color3B{255, 255, 255} : Color3B{130, 130, 130});
 }
 
 void UIMainHud::StartAction_HintBtn() {
@@ -293,11 +304,17 @@ void UIMainHud::menuCloseCallback_Undo(Node* sender) {
     GameManager::_sm_SharedGameManager->Undo_play();
 }
 
+void UIMainHud::menuCloseCallback_Redo(Node* sender) {
+    (void)sender;
+    if (!buttonMayAct()) return;
+    GameManager::_sm_SharedGameManager->Redo_play();
+}
+
 // The spend is reported whatever the hint did.
 void UIMainHud::menuCloseCallback_Hint(Node* sender) {
     (void)sender;
     if (!buttonMayAct()) return;
     GameManager::_sm_SharedGameManager->setting_HintMode();
     GameAnalytics::getInstance()->fnGameAnalyticsResourceEventJNI(GAME_ANALYTICS_FLOW_SINK, "Coin",
-                                                                  5, "Coin", "useHint");
+                                                                  kHintPrice, "Coin", "useHint");
 }

@@ -17,6 +17,7 @@ class UIMainHud : public UIBase {
     void setting_MainHud_Count(int bulbCount);
     void setting_ReFlash_Hint_Count();
     void Undo_Controller(bool enabled);
+    void Redo_Controller(bool enabled);
     void StartAction_HintBtn();
     void Tutorial_LB_setting(int stage);
     void fnTutoBlinkText(int package, int stage, int wireEnds);
@@ -28,6 +29,7 @@ class UIMainHud : public UIBase {
     void menuCloseCallback_Reset(eng::Node* sender);
     void menuCloseCallback_Pause(eng::Node* sender);
     void menuCloseCallback_Undo(eng::Node* sender);
+    void menuCloseCallback_Redo(eng::Node* sender);
     void menuCloseCallback_Hint(eng::Node* sender);
 
     // For tests and the script dump.
@@ -37,6 +39,7 @@ class UIMainHud : public UIBase {
     eng::Sprite* getStarImage() const { return StarImage; }
     eng::MenuItemImage* getHintButton() const { return HintButton; }
     eng::MenuItemImage* getUndoButton() const { return UndoButton; }
+    eng::MenuItemImage* getRedoButton() const { return RedoButton; }
     eng::Sprite* getTutoTextImage() const { return TutoTextImage; }
     eng::Sprite* getArrowImage() const { return ArrowImage; }
 
@@ -58,6 +61,7 @@ class UIMainHud : public UIBase {
     eng::Sprite* HintCoinIcon = nullptr;
     eng::Label* HintPriceLabel = nullptr;
     eng::MenuItemImage* UndoButton = nullptr;
+    eng::MenuItemImage* RedoButton = nullptr;
     eng::Label* UndoCaption = nullptr;
     eng::Sprite* TutoTextImage = nullptr;
     eng::Sprite* ArrowImage = nullptr;

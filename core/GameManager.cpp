@@ -55,6 +55,7 @@ void GameManager::initGameManager() {
 
     app.audio().preload("Sound/Button.wav");
     app.audio().preload("Sound/Bulb.wav");
+    app.audio().preload("Sound/Refuse.wav");
     app.audio().preload("Sound/407258__star.wav");
 
     fitToScreen(false);

@@ -65,6 +65,7 @@ class GameManager : public eng::Layer {
     bool getEndActionPlay() const;
     void setting_HintMode();
     void Undo_play();
+    void Redo_play();
     void Change_BackGround_Image(bool newColour);
     void set_RePosition();
 

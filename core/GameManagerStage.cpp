@@ -33,9 +33,8 @@ void GameManager::ResetGame_SelectStage(int stage) {
     LightMap = nullptr;
     save->StageIndex = NowLevel;
     auto board = std::make_shared<CLightMap>();
-    board->initLightMap(NowLevel);
+    board->initLightMap(NowLevel);  // a kept board brings its own move count
     LightMap = add(std::move(board));
-    save->MoveCount = 0;
 }
 
 void GameManager::ResetGame() {
@@ -44,8 +43,14 @@ void GameManager::ResetGame() {
         UIManagerLayer->PlayBackCutAction();
         UIManagerLayer->setShowMainWnd(true);
     }
+    // One step that undo takes back: the new board gets the old one's history and state.
+    const bool takeBack = LightMap && !LightMap->getbClear();
+    rules::History history = takeBack ? LightMap->history() : rules::History();
+    const rules::BoardState before = takeBack ? LightMap->state() : rules::BoardState();
+    const int moves = save->MoveCount;
     save->MoveCount = 0;
     replaceBoard(false);
+    if (takeBack) LightMap->Take_Retry(std::move(history), before, moves);
 }
 
 void GameManager::ResetGame_NextStage() {
@@ -90,4 +95,8 @@ void GameManager::setting_HintMode() {
 
 void GameManager::Undo_play() {
     if (LightMap) LightMap->Undo_LineInfo();
+}
+
+void GameManager::Redo_play() {
+    if (LightMap) LightMap->Redo_LineInfo();
 }

@@ -4,8 +4,10 @@
 #include <array>
 #include <vector>
 
-constexpr int kPackageCount = 7;
-constexpr int kStagesPerPackage = 60;
+#include "board/rules/Progression.h"
+
+constexpr int kPackageCount = rules::kPackages;
+constexpr int kStagesPerPackage = rules::kStagesPerPackage;
 
 struct StageRecord {
     int StageNo = 0;    // 1..60, its place in the list plus 1

@@ -41,6 +41,7 @@ class Settings {
     void setInt(const std::string& key, int v);
     void setString(const std::string& key, const std::string& v);
     bool has(const std::string& key) const;
+    void remove(const std::string& key);
     // Returns false (and logs) when the file could not be written; the old file stays.
     bool flush();
     // Called after every flush that reached the file; a browser build copies the data folder

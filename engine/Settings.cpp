@@ -276,6 +276,9 @@ void Settings::setInt(const std::string& key, int v) {
 void Settings::setString(const std::string& key, const std::string& v) {
     values_[key] = v;
 }
+void Settings::remove(const std::string& key) {
+    values_.erase(key);
+}
 bool Settings::has(const std::string& key) const {
     return values_.count(key) != 0;
 }

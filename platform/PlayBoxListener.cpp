@@ -1,6 +1,7 @@
 #include "platform/PlayBoxListener.h"
 
 #include "core/GameManager.h"
+#include "core/GameNumbers.h"
 #include "core/UserSaveData.h"
 #include "engine/App.h"
 #include "ui/UIManager.h"

@@ -7,7 +7,6 @@
 class PlayBoxListener : public GameServicesListener {
   public:
     static constexpr int kConnected = 1000;
-    static constexpr int kSignInBonus = 20;
     static constexpr const char* kCloudSlot = "UserData1";
 
     // Registers, initialises the plug-in and signs in when the player wants to be signed in.

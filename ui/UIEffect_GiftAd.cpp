@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/GameNumbers.h"
 #include "engine/Action.h"
 #include "engine/App.h"
 #include "ui/UIEffect_PopIn.h"
@@ -50,7 +51,7 @@ void UIEffect_GiftAd::initUI() {
     setVisible(false);
 }
 
-// 20 coins are the sign-in bonus, any other amount a video's reward.
+// The sign-in bonus has its own words; any other amount is a video's reward.
 void UIEffect_GiftAd::UIShow(int amount) {
     using namespace act;
     setVisible(true);
@@ -58,7 +59,7 @@ void UIEffect_GiftAd::UIShow(int amount) {
     Light->setRotation(0);
     Light->setScale(0.5f);
     AmountLabel->setOpacity(0);
-    MessageLabel->setString(text(amount == 20 ? 52 : 88));
+    MessageLabel->setString(text(amount == kSignInBonus ? 52 : 88));
     AmountLabel->setString(std::to_string(amount));
 
     GiftBox->runAction(overlay::wobble(GiftBox));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/GameNumbers.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -121,7 +122,7 @@ void UIGameResult::UIShow() {
 
     UIManager* ui = UIManager::_sm_SharedUIManager;
     if (ui && gm && !gm->getIsShowReview() && !gm->getbIsNowPackageClear() &&
-        save->StageIndex == 30 && save->PackageIndex == 1)
+        rules::StageId{save->PackageIndex, save->StageIndex} == kReviewStage)
         ui->setShowAskBox_ReviewFirst(true);
 }
 

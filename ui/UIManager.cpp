@@ -4,6 +4,7 @@
 
 #include "board/UIMainHud.h"
 #include "core/GameManager.h"
+#include "core/GameNumbers.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -164,7 +165,7 @@ int UIManager::backKeyDecision(eng::Node* child) {
     }
     if (child == UIGameResultWnd) {
         bool reviewDue = ParentGameManager && !ParentGameManager->getIsShowReview() &&
-                         save->StageIndex == 30 && save->PackageIndex == 1;
+                         rules::StageId{save->PackageIndex, save->StageIndex} == kReviewStage;
         if (reviewDue) {
             setShowAskBox_ReviewFirst(true);
             UIGameResultWnd->setVisible(false);

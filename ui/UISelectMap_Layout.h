@@ -2,6 +2,7 @@
 // The stage select's arithmetic, kept apart from the nodes so it reads like the rules it follows:
 // the list scale on screens of other shapes, where each list scrolls to, where a stage sits in
 // the grid and how a stage looks.
+#include "board/rules/Progression.h"
 #include "engine/Types.h"
 
 namespace selectmap {
@@ -13,8 +14,8 @@ constexpr float kPackageContentHeight = 750;
 constexpr float kGridContentHeight = 1810;
 constexpr float kListLift = 40;  // the lists rest this far above the centre (times f)
 constexpr int kColumns = 4;
-constexpr int kStagesPerGrid = 60;
-constexpr int kPackages = 7;
+constexpr int kStagesPerGrid = rules::kStagesPerPackage;
+constexpr int kPackages = rules::kPackages;
 
 // How much the lists shrink on a screen whose visible area is not 480 x 800: 1 - |1 - r| with
 // r the visible width or height against the design, whichever is further from 1.

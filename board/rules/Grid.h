@@ -48,12 +48,16 @@ struct Grid {
     int kindAt(Cell c) const { return inGrid(c) ? kind[c.x][c.y] : CELL_EMPTY; }
     int numberAt(Cell c) const { return inGrid(c) ? number[c.x][c.y] : 0; }
     bool occupied(Cell c) const { return kindAt(c) != CELL_EMPTY; }
+
+    friend bool operator==(const Grid&, const Grid&) = default;
 };
 
 // A wire between two cells of one row or column; the order of the ends has no meaning.
 struct Wire {
     int type = LINE_SINGLE;
     Cell a, b;
+
+    friend bool operator==(const Wire&, const Wire&) = default;
 };
 
 // The visited set of a walk over the wires, like the board's check list.

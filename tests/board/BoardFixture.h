@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/CLightMap.h"
+#include "core/KeptBoard.h"
 #include "core/UserSaveData.h"
 #include "engine/App.h"
 #include "engine/Node.h"
@@ -45,6 +46,8 @@ class BoardTest : public ::testing::Test {
         save->PackageIndex = package;
         save->StageIndex = stage;
         save->MoveCount = 0;
+        // Every load is a first start of the stage: nothing kept from an earlier load.
+        eng::App::instance().settings().remove(keptBoardKey(package));
         auto made = std::make_shared<CLightMap>();
         made->initLightMap(stage);
         board = scene->add(made);
@@ -82,13 +85,8 @@ class BoardTest : public ::testing::Test {
     int wires() const { return static_cast<int>(board->getLineList().size()); }
     // The type of the wire between two cells, 0 when there is none.
     int wireType(int x1, int y1, int x2, int y2) const {
-        const MapInfo* a = &board->cell(x1, y1);
-        const MapInfo* b = &board->cell(x2, y2);
-        for (const LineInfo* line : board->getLineList())
-            if ((line->BeginInfo == a && line->EndInfo == b) ||
-                (line->BeginInfo == b && line->EndInfo == a))
-                return line->Type;
-        return 0;
+        const int at = rules::wireBetween(board->state(), {x1, y1}, {x2, y2});
+        return at < 0 ? 0 : board->getLineList()[at].type;
     }
     static float bodyFrame(const MapInfo& info) {
         return info.MainImage->getTextureRect().origin.x;

@@ -17,7 +17,7 @@ TEST_F(HintUndo, OnAnEmptyBoardTheFirstSolutionRecordIsLaid) {
     EXPECT_EQ(wireType(0, 0, 2, 0), LINE_SINGLE);
     EXPECT_EQ(wires(), 1);
     EXPECT_EQ(revealed(), 1);
-    EXPECT_TRUE(board->getHintLineList()[0]->LineImage->isVisible());
+    EXPECT_TRUE(board->hintLinePicture(0)->isVisible());
     EXPECT_TRUE(board->getUndoList().empty());
     EXPECT_EQ(coins(), 15);
     EXPECT_EQ(label(cell(2, 0)), "1");  // evaluated
@@ -29,7 +29,7 @@ TEST_F(HintUndo, AWrongTypeIsCorrectedAndThenProtected) {
     dragCells(0, 0, 2, 0);
     board->Make_Hint_Line();
     EXPECT_EQ(wireType(0, 0, 2, 0), LINE_DOUBLE);
-    EXPECT_EQ(board->getLineList()[0]->LineImage->getTextureRect().origin.x, 192);
+    EXPECT_EQ(board->linePicture(0)->getTextureRect().origin.x, 192);
     EXPECT_TRUE(board->getUndoList().empty());
     EXPECT_EQ(coins(), 15);
     EXPECT_EQ(revealed(), 1);
@@ -41,7 +41,7 @@ TEST_F(HintUndo, AWrongTypeIsCorrectedAndThenProtected) {
     EXPECT_EQ(moves(), 2);  // the refused change still counts as a move
 }
 
-TEST_F(HintUndo, ANewHintWireRemovesTheWiresItCrossesAfterTheEvaluation) {
+TEST_F(HintUndo, ANewHintWireRemovesTheWiresItCrossesAndTheNumbersFollow) {
     load(
         "1#3#2#1#,5#3#2#1#,2#1#2#1#,2#5#2#1#,4#1#2#1#,4#5#2#1#,0#0#1#1#,"
         "100#96#288#480#288#,");
@@ -52,7 +52,11 @@ TEST_F(HintUndo, ANewHintWireRemovesTheWiresItCrossesAfterTheEvaluation) {
     EXPECT_EQ(wires(), 1);
     EXPECT_TRUE(board->getUndoList().empty());
     EXPECT_EQ(coins(), 15);
-    EXPECT_EQ(label(cell(2, 1)), " ");  // the numbers still count the removed wires
+    for (auto [x, y] : {std::pair{2, 1}, {2, 5}, {4, 1}, {4, 5}}) {
+        EXPECT_EQ(label(cell(x, y)), "1") << x << "," << y;  // the removed wires no longer count
+        EXPECT_EQ(cell(x, y).MainImage->getColor(), eng::Color3B::white());
+    }
+    EXPECT_EQ(label(cell(1, 3)), " ");  // the hint's wire does
 }
 
 TEST_F(HintUndo, StrayWiresGoOneHintStepEach) {

@@ -14,17 +14,18 @@ TEST_F(MapReader, ReadsCellsAndTheHiddenSolution) {
     EXPECT_EQ(cell(1, 8).Number, 1);
     EXPECT_EQ(board->getBulbCount(), 1);
     ASSERT_EQ(board->getHintLineList().size(), 1u);
-    const LineInfo* hint = board->getHintLineList()[0];
-    EXPECT_EQ(hint->Type, LINE_SINGLE);
-    EXPECT_EQ(hint->BeginInfo, &cell(1, 0));
-    EXPECT_EQ(hint->EndInfo, &cell(1, 8));
-    EXPECT_FALSE(hint->LineImage->isVisible());
-    EXPECT_EQ(hint->LineImage->getTextureRect(), eng::Rect(0, 0, 96, 96));
+    const rules::Wire& hint = board->getHintLineList()[0];
+    EXPECT_EQ(hint.type, LINE_SINGLE);
+    EXPECT_EQ(hint.a, (rules::Cell{1, 0}));
+    EXPECT_EQ(hint.b, (rules::Cell{1, 8}));
+    const eng::Sprite* picture = board->hintLinePicture(0);
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_EQ(picture->getTextureRect(), eng::Rect(0, 0, 96, 96));
     // Vertical: centred between the cells, stretched over 8 cells, turned upright.
-    EXPECT_EQ(hint->LineImage->getPosition(), eng::Vec2(96, 384));
-    EXPECT_FLOAT_EQ(hint->LineImage->getScaleX(), 8);
-    EXPECT_FLOAT_EQ(hint->LineImage->getRotation(), 90);
-    EXPECT_EQ(hint->LineImage->getLocalZOrder(), 510);
+    EXPECT_EQ(picture->getPosition(), eng::Vec2(96, 384));
+    EXPECT_FLOAT_EQ(picture->getScaleX(), 8);
+    EXPECT_FLOAT_EQ(picture->getRotation(), 90);
+    EXPECT_EQ(picture->getLocalZOrder(), 510);
     EXPECT_TRUE(board->getLineList().empty());
 }
 
@@ -60,11 +61,11 @@ TEST_F(MapReader, CellPicturesFollowTheirKind) {
 TEST_F(MapReader, SolutionBeforeItsCellsAndATruncatedLastRecord) {
     load("102#0#0#192#0#,0#0#1#2#,2#0#2#2#,4#4#2#3#");
     ASSERT_EQ(board->getHintLineList().size(), 1u);
-    const LineInfo* hint = board->getHintLineList()[0];
-    EXPECT_EQ(hint->Type, LINE_DOUBLE);
-    EXPECT_EQ(hint->LineImage->getTextureRect().origin.x, 96);
-    EXPECT_EQ(hint->LineImage->getPosition(), eng::Vec2(96, 0));
-    EXPECT_FLOAT_EQ(hint->LineImage->getScaleX(), 2);
+    EXPECT_EQ(board->getHintLineList()[0].type, LINE_DOUBLE);
+    const eng::Sprite* picture = board->hintLinePicture(0);
+    EXPECT_EQ(picture->getTextureRect().origin.x, 96);
+    EXPECT_EQ(picture->getPosition(), eng::Vec2(96, 0));
+    EXPECT_FLOAT_EQ(picture->getScaleX(), 2);
     EXPECT_EQ(cell(4, 4).Type, CELL_EMPTY);  // no closing comma: ignored
     EXPECT_EQ(board->getBulbCount(), 1);
 }

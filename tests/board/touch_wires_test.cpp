@@ -41,22 +41,22 @@ TEST_F(TouchWires, ThreeDragsGiveSingleDoubleNothing) {
     load(kCross);
     dragCells(4, 4, 7, 4);
     EXPECT_EQ(wireType(4, 4, 7, 4), LINE_SINGLE);
-    const LineInfo* line = board->getLineList().at(0);
-    EXPECT_EQ(line->LineImage->getTextureRect(), eng::Rect(0, 0, 96, 96));
+    eng::Sprite* line = board->linePicture(0);
+    EXPECT_EQ(line->getTextureRect(), eng::Rect(0, 0, 96, 96));
     dragCells(7, 4, 4, 4);  // the other way round is the same wire
     EXPECT_EQ(wireType(4, 4, 7, 4), LINE_DOUBLE);
-    EXPECT_EQ(line->LineImage->getTextureRect(), eng::Rect(192, 0, 96, 96));
+    EXPECT_EQ(line->getTextureRect(), eng::Rect(192, 0, 96, 96));
     EXPECT_EQ(board->getUndoList().size(), 2u);
     dragCells(4, 4, 7, 4);
     EXPECT_EQ(wires(), 0);
-    EXPECT_TRUE(board->getUndoList().empty());
+    EXPECT_EQ(board->getUndoList().size(), 3u);  // the removal can be taken back too
     EXPECT_EQ(moves(), 3);
 }
 
 TEST_F(TouchWires, NewWireGrowsOutOfItsStartCell) {
     load(kCross);
     dragCells(4, 4, 4, 7);
-    eng::Sprite* picture = board->getLineList().at(0)->LineImage;
+    eng::Sprite* picture = board->linePicture(0);
     EXPECT_FLOAT_EQ(picture->getRotation(), 90);
     EXPECT_EQ(picture->getLocalZOrder(), 500);
     frames(20);
@@ -85,10 +85,10 @@ TEST_F(TouchWires, PressingAnEmptyCellStepsTheWireOverItDown) {
     ASSERT_EQ(wireType(2, 2, 6, 2), LINE_DOUBLE);
     tapCell(4, 2);
     EXPECT_EQ(wireType(2, 2, 6, 2), LINE_SINGLE);
-    EXPECT_EQ(board->getUndoList().size(), 1u);
+    EXPECT_EQ(board->getUndoList().size(), 3u);  // stepping down is a step undo takes back
     tapCell(3, 2);
     EXPECT_EQ(wires(), 0);
-    EXPECT_TRUE(board->getUndoList().empty());
+    EXPECT_EQ(board->getUndoList().size(), 4u);
     EXPECT_EQ(moves(), 2);  // stepping down is no move
     tapCell(4, 2);          // nothing left to step down
     EXPECT_EQ(wires(), 0);

@@ -41,9 +41,9 @@ TEST_F(Tutorial, StageThreeIsSolvedByTakingWiresAway) {
     loadShipped(1, 3);
     // Every solution wire starts laid double and blinking; every bulb starts over-full.
     ASSERT_EQ(wires(), 3);
-    for (const LineInfo* line : board->getLineList()) {
-        EXPECT_EQ(line->Type, LINE_DOUBLE);
-        EXPECT_GT(line->LineImage->getNumberOfRunningActions(), 0u);
+    for (size_t i = 0; i < board->getLineList().size(); ++i) {
+        EXPECT_EQ(board->getLineList()[i].type, LINE_DOUBLE);
+        EXPECT_GT(board->linePicture(i)->getNumberOfRunningActions(), 0u);
     }
     EXPECT_TRUE(board->getUndoList().empty());
     EXPECT_EQ(cell(3, 1).MainImage->getColor(), (eng::Color3B{255, 49, 88}));
@@ -55,13 +55,13 @@ TEST_F(Tutorial, StageThreeIsSolvedByTakingWiresAway) {
     EXPECT_EQ(moves(), 0);
 
     tapCell(2, 1);  // under the wire from the power source, where the arrow points
-    const LineInfo* stepped = nullptr;
-    for (const LineInfo* line : board->getLineList())
-        if (line->Type == LINE_SINGLE) stepped = line;
+    const eng::Sprite* stepped = nullptr;
+    for (size_t i = 0; i < board->getLineList().size(); ++i)
+        if (board->getLineList()[i].type == LINE_SINGLE) stepped = board->linePicture(i);
     ASSERT_NE(stepped, nullptr);
     EXPECT_EQ(wireType(1, 1, 3, 1), LINE_SINGLE);
-    EXPECT_EQ(stepped->LineImage->getOpacity(), 255);
-    EXPECT_EQ(stepped->LineImage->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(stepped->getOpacity(), 255);
+    EXPECT_EQ(stepped->getNumberOfRunningActions(), 0u);
     EXPECT_FALSE(board->getbClear());
 
     tapCell(2, 2);

@@ -66,6 +66,15 @@ TEST_F(SettingsTest, ValuesOfAllThreeTypesSurviveAFlushAndAReopen) {
     EXPECT_EQ(s.getString("empty", "x"), "");
     EXPECT_EQ(s.getString("key\twith\nbreaks\\"), "v");
     EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+    // A removed key is gone from the file too.
+    s.remove("empty");
+    s.remove("never there");
+    ASSERT_TRUE(s.flush());
+    Settings again;
+    again.open(path);
+    EXPECT_FALSE(again.has("empty"));
+    EXPECT_EQ(again.values().size(), 6u);
 }
 
 TEST_F(SettingsTest, AbsentKeysAndKeysOfAnotherTypeGiveTheDefault) {

@@ -47,8 +47,8 @@ struct Centre {
 };
 
 // An empty cell under the wire, halfway between its ends.
-std::optional<Centre> emptyCellUnder(CLightMap* board, const LineInfo* wire) {
-    const rules::Cell a = board->cellOf(wire->BeginInfo), b = board->cellOf(wire->EndInfo);
+std::optional<Centre> emptyCellUnder(CLightMap* board, const rules::Wire& wire) {
+    const rules::Cell a = wire.a, b = wire.b;
     for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x)
         for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y)
             if (board->cell(x, y).Type == CELL_EMPTY) return Centre{x, y};
@@ -59,11 +59,11 @@ std::optional<Centre> emptyCellUnder(CLightMap* board, const LineInfo* wire) {
 int playSolution(GameHarness& game, int package, int stage) {
     CLightMap* board = game.board();
     // A copy: the board's lists change while we play.
-    const std::vector<LineInfo*> solution = board->getHintLineList();
+    const std::vector<rules::Wire> solution = board->getHintLineList();
     if (package == 1 && stage == 3) {
-        const std::vector<LineInfo*> laid = board->getLineList();
+        const std::vector<rules::Wire> laid = board->getLineList();
         for (size_t i = 0; i < solution.size() && i < laid.size(); ++i) {
-            if (solution[i]->Type != LINE_SINGLE) continue;
+            if (solution[i].type != LINE_SINGLE) continue;
             const auto under = emptyCellUnder(board, laid[i]);
             if (!under) return -1;
             game.tapCell(under->x, under->y);
@@ -71,9 +71,9 @@ int playSolution(GameHarness& game, int package, int stage) {
         return 0;
     }
     int moves = 0;
-    for (const LineInfo* wire : solution) {
-        const rules::Cell a = board->cellOf(wire->BeginInfo), b = board->cellOf(wire->EndInfo);
-        const int times = wire->Type == LINE_SINGLE ? 1 : 2;
+    for (const rules::Wire& wire : solution) {
+        const rules::Cell a = wire.a, b = wire.b;
+        const int times = wire.type == LINE_SINGLE ? 1 : 2;
         for (int i = 0; i < times; ++i, ++moves) game.dragCell(a.x, a.y, b.x, b.y, 4);
     }
     return moves;

@@ -56,8 +56,8 @@ Box cellBox(CLightMap* board, int x, int y) {
 
 // Whether a laid wire passes over the empty cell (x, y).
 bool underAWire(CLightMap* board, int x, int y) {
-    for (const LineInfo* wire : board->getLineList()) {
-        const rules::Cell a = board->cellOf(wire->BeginInfo), b = board->cellOf(wire->EndInfo);
+    for (const rules::Wire& wire : board->getLineList()) {
+        const rules::Cell a = wire.a, b = wire.b;
         const bool row = a.y == y && b.y == y && std::min(a.x, b.x) < x && x < std::max(a.x, b.x);
         const bool column =
             a.x == x && b.x == x && std::min(a.y, b.y) < y && y < std::max(a.y, b.y);

@@ -37,18 +37,10 @@ int starSounds(GameHarness& game) {
     return n;
 }
 
-bool joins(const LineInfo* line, const MapInfo* a, const MapInfo* b) {
-    return (line->BeginInfo == a && line->EndInfo == b) ||
-           (line->BeginInfo == b && line->EndInfo == a);
-}
-
 // Lays the wires of the row that are not there yet; each is one move.
 void layTheRest(GameHarness& game) {
     for (int x = 0; x < 8; x += 2) {
-        const MapInfo* a = &game.board()->cell(x, 0);
-        const MapInfo* b = &game.board()->cell(x + 2, 0);
-        bool laid = false;
-        for (const LineInfo* line : game.board()->getLineList()) laid = laid || joins(line, a, b);
+        const bool laid = rules::wireBetween(game.board()->state(), {x, 0}, {x + 2, 0}) >= 0;
         if (!laid) game.dragCell(x, 0, x + 2, 0);
     }
 }

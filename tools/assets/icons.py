@@ -58,6 +58,11 @@ def undo(fill):
             f'stroke-width="6" stroke-linejoin="round"/>')
 
 
+def redo(fill):
+    # the undo arrow turned to point forward
+    return f'<g transform="translate(100,0) scale(-1,1)">{undo(fill)}</g>'
+
+
 def bulb(fill, cut=None):
     """A light bulb; `cut` paints the shine and the thread of its base in another colour."""
     line = cut or "none"

@@ -1,4 +1,4 @@
-"""The four sound effects, synthesised with sox: 44100 Hz, 16-bit, mono, normalised to
+"""The five sound effects, synthesised with sox: 44100 Hz, 16-bit, mono, normalised to
 -1 dBFS so that none of them clips. sox runs with -R so its dither repeats exactly."""
 
 import os
@@ -52,6 +52,14 @@ def bulb(work):
     mix(asset("Sound/Bulb.wav"), [(a, 0, 1.0), (b, 0, 0.18)], ["highpass", "100"])
 
 
+def refuse(work):
+    """A wire refused: two low, dull buzzes falling, unlike any happy sound of the game."""
+    a, b = os.path.join(work, "a.wav"), os.path.join(work, "b.wav")
+    tone(a, 0.09, "square", "220:180", fade_out=0.08)
+    tone(b, 0.11, "square", "175:140", fade_out=0.1)
+    mix(asset("Sound/Refuse.wav"), [(a, 0, 1.0), (b, 0.1, 1.0)], ["lowpass", "1400"])
+
+
 def bell(work, name, freq, seconds):
     """A bell-like note: a fundamental with a soft octave and fifth above it."""
     parts = []
@@ -88,7 +96,7 @@ def star(work):
 def make():
     work = tempfile.mkdtemp(prefix="wattsome-sound-")
     try:
-        for step in (button, bulb, win, star):
+        for step in (button, bulb, refuse, win, star):
             sub = os.path.join(work, step.__name__)
             os.makedirs(sub)
             step(sub)

@@ -114,6 +114,8 @@ def make(batch):
         "btn_reset": (84, "glass", icons.reset(white), 38),
         "btn_cancel": (84, "glass", icons.undo(white), 38),
         "btn_menu": (60, "glass", icons.menu(white), 26),
+        # redo is a small face tucked between undo and hint, clear of both faces and captions
+        "btn_redo": (52, "glass", icons.redo(white), 22, 20),
         # the title's small buttons sit 160 from the middle and the pop-ups' cancel 280 below
         # it: smaller faces keep them whole on narrow phones and on 4:3 tablets, and leave
         # the title's captions clear of the faces

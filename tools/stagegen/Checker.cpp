@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 
+#include "board/rules/Progression.h"
 #include "tools/stagegen/SetRules.h"
 #include "tools/stagegen/StageFaults.h"
 #include "tools/stagegen/StageFile.h"
@@ -14,8 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPackages = 7;
-constexpr int kStagesPerPackage = 60;
+constexpr int kPackages = rules::kPackages;
+constexpr int kStagesPerPackage = rules::kStagesPerPackage;
 
 std::optional<int> numberOf(const std::string& text) {
     if (text.empty() || text.size() > 3) return std::nullopt;

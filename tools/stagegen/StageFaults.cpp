@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "board/rules/BoardState.h"
 #include "board/rules/Rules.h"
 #include "tools/stagegen/Layout.h"
 #include "tools/stagegen/Solver.h"
@@ -160,9 +161,13 @@ void checkSolutionClears(const rules::MapFile& map, StageFaults& faults) {
             }
         }
     }
+    // The solution laid on the board, judged as the game judges it.
+    rules::BoardState laid = rules::freshBoard(stage.grid, stage.solution);
+    laid.wires = wires;
+    const rules::Evaluation verdict = rules::evaluate(laid);
     bool numbersKept = true;
     for (const rules::CellRecord& c : map.cells) {
-        const int ends = rules::wireEndsAt(wires, {c.x, c.y});
+        const int ends = verdict.at({c.x, c.y}).ends;
         const bool shown = isBulb(c.kind) || c.number > 0;
         std::string reason;
         if (c.kind == rules::CELL_POWER && ends == 0) reason = "power source has no wire";
@@ -172,7 +177,7 @@ void checkSolutionClears(const rules::MapFile& map, StageFaults& faults) {
         }
         if (!reason.empty()) faults.push_back({recordText(c), reason}), numbersKept = false;
     }
-    if (numbersKept && !rules::isSolved(stage.grid, wires)) {
+    if (numbersKept && !verdict.solved) {
         faults.push_back({"", "the solution leaves cells cut off from every power source"});
     }
 }

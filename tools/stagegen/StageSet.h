@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "board/rules/Progression.h"
 #include "board/rules/Stage.h"
 #include "tools/stagegen/Generator.h"
 
 namespace stagegen {
 
-constexpr int kPackages = 7;
-constexpr int kStagesPerPackage = 60;
+constexpr int kPackages = rules::kPackages;
+constexpr int kStagesPerPackage = rules::kStagesPerPackage;
 
 struct SetStage {
     int package = 0, stage = 0;  // 1..7, 1..60
