@@ -15,6 +15,7 @@
 //   CLightMapLight.cpp   numbers, lighting, the clear test and the clear sequence
 //   CLightMapHint.cpp    hints, undo and the tutorial's dotted guides
 //   CLightMapEffects.cpp fitting the board to the screen and the clear effects
+#include <string>
 #include <vector>
 
 #include "board/MapInfo.h"
@@ -193,6 +194,8 @@ class CLightMap : public eng::Layer {
 
     // --- Evaluation steps (CLightMapLight.cpp) ------------------------------------------------
     void Show_Numbers_Look(MapInfo* info, int ends);
+    void Show_Bulb_Look(MapInfo* info, const rules::CellVerdict& verdict);
+    static std::string bulbMark(const MapInfo& info, const rules::CellVerdict& verdict);
     void Show_Lit_Look(MapInfo* info);
 
     // --- Hint steps (CLightMapHint.cpp) -------------------------------------------------------

@@ -22,6 +22,9 @@ namespace {
 
 constexpr Color3B kOverfull{255, 49, 88};
 constexpr Color3B kLit{255, 202, 38};
+constexpr Color3B kMetUnpowered{150, 165, 200};
+constexpr Color4B kWhiteInk{255, 255, 255, 255};
+constexpr Color4B kOverfullInk{40, 16, 30, 255};
 
 bool bulbKind(int type) {
     return type >= CELL_BULB && type <= CELL_QUESTION_ON;
@@ -31,19 +34,44 @@ bool bulbKind(int type) {
 
 // --- Numbers ---------------------------------------------------------------------------------
 
+// A bulb's mark reads without its colour: the ends still missing, "0" when its number is met but
+// no power reaches it, nothing once it is lit, and its excess ("-1") when it has too many (a
+// hidden number shows "-?", so the excess does not give the number away).
+std::string CLightMap::bulbMark(const MapInfo& info, const rules::CellVerdict& verdict) {
+    const bool hidden = info.Type == CELL_QUESTION || info.Type == CELL_QUESTION_ON;
+    if (verdict.remaining > 0) return hidden ? "?" : std::to_string(verdict.remaining);
+    if (verdict.remaining < 0) return hidden ? "-?" : std::to_string(verdict.remaining);
+    return verdict.lit ? " " : "0";
+}
+
 void CLightMap::Check_Line_Count() {
     for (int x = 0; x < rules::kGridSize; ++x) {
         for (int y = 0; y < rules::kGridSize; ++y) {
             MapInfo& info = MapInfos[x][y];
             if (!info.NumberLabel) continue;
             const rules::CellVerdict& verdict = Verdicts.cells[x][y];
-            const bool hidden = info.Type == CELL_QUESTION || info.Type == CELL_QUESTION_ON;
-            const std::string text = verdict.remaining <= 0 ? " "
-                                     : hidden               ? "?"
-                                                            : std::to_string(verdict.remaining);
+            const std::string text = info.GlowAImage          ? bulbMark(info, verdict)
+                                     : verdict.remaining <= 0 ? " "
+                                                              : std::to_string(verdict.remaining);
             if (info.NumberLabel->getString() != text) info.NumberLabel->setString(text);
-            Show_Numbers_Look(&info, verdict.ends);
+            // The body's tint reaches its label: a dark mark stays readable on the red body.
+            const Color4B ink = info.GlowAImage && verdict.overfull ? kOverfullInk : kWhiteInk;
+            if (info.NumberLabel->getTextColor() != ink) info.NumberLabel->setTextColor(ink);
+            if (info.GlowAImage)
+                Show_Bulb_Look(&info, verdict);
+            else
+                Show_Numbers_Look(&info, verdict.ends);
         }
+    }
+}
+
+// A bulb's whole look follows from its verdict, so one that has lost its power never keeps the
+// lit colour.
+void CLightMap::Show_Bulb_Look(MapInfo* info, const rules::CellVerdict& verdict) {
+    if (verdict.lit) {
+        Show_Lit_Look(info);
+    } else {
+        Show_Numbers_Look(info, verdict.ends);
     }
 }
 
@@ -52,6 +80,10 @@ void CLightMap::Show_Numbers_Look(MapInfo* info, int ends) {
     if (ends > info->Number) {
         setBodyFrame(info, look::kBulbFull);
         info->MainImage->setColor(kOverfull);
+    } else if (ends == info->Number && info->GlowAImage) {
+        // Met but without power: the plain body in a cool grey, far from the lit gold.
+        setBodyFrame(info, look::kBulbWanting);
+        info->MainImage->setColor(kMetUnpowered);
     } else if (ends == info->Number) {
         setBodyFrame(info, look::kBulbFull);
         info->MainImage->setColor(kLit);
@@ -79,11 +111,10 @@ void CLightMap::Check_Line_Connection() {
         for (int y = 0; y < rules::kGridSize; ++y) {
             const rules::CellVerdict& verdict = Verdicts.cells[x][y];
             MapInfo& info = MapInfos[x][y];
-            if (!verdict.reached) continue;
-            if (verdict.lit)
+            if (info.GlowAImage)
+                Show_Bulb_Look(&info, verdict);
+            else if (verdict.reached && verdict.lit)
                 Show_Lit_Look(&info);
-            else if (info.GlowAImage)
-                Show_Numbers_Look(&info, verdict.ends);
         }
     }
 }

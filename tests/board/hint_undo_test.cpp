@@ -56,7 +56,7 @@ TEST_F(HintUndo, ANewHintWireRemovesTheWiresItCrossesAndTheNumbersFollow) {
         EXPECT_EQ(label(cell(x, y)), "1") << x << "," << y;  // the removed wires no longer count
         EXPECT_EQ(cell(x, y).MainImage->getColor(), eng::Color3B::white());
     }
-    EXPECT_EQ(label(cell(1, 3)), " ");  // the hint's wire does
+    EXPECT_EQ(label(cell(1, 3)), "0");  // the hint's wire does
 }
 
 TEST_F(HintUndo, StrayWiresGoOneHintStepEach) {

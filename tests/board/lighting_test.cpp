@@ -8,6 +8,7 @@ namespace {
 constexpr eng::Color3B kGold{255, 202, 38};
 constexpr eng::Color3B kRed{255, 49, 88};
 constexpr eng::Color3B kWhite{255, 255, 255};
+constexpr eng::Color3B kMetUnpowered{150, 165, 200};
 
 class Lighting : public BoardTest {
   protected:
@@ -60,7 +61,10 @@ TEST_F(Lighting, ABulbShortOfItsNumberPassesNoPower) {
     EXPECT_EQ(bodyFrame(cell(2, 0)), 96);
     EXPECT_EQ(cell(2, 0).MainImage->getColor(), kWhite);
     EXPECT_EQ(label(cell(2, 0)), "1");
-    EXPECT_EQ(cell(4, 0).MainImage->getColor(), kGold);  // its own number is reached
+    // Its own number is reached, but no power comes: grey, the plain body and "0", never gold.
+    EXPECT_EQ(cell(4, 0).MainImage->getColor(), kMetUnpowered);
+    EXPECT_EQ(bodyFrame(cell(4, 0)), 96);
+    EXPECT_EQ(label(cell(4, 0)), "0");
     EXPECT_FALSE(board->getbClear());
 }
 
@@ -70,8 +74,16 @@ TEST_F(Lighting, TooManyEndsTurnABulbRed) {
     dragCells(0, 0, 2, 0);
     EXPECT_EQ(cell(2, 0).MainImage->getColor(), kRed);
     EXPECT_EQ(bodyFrame(cell(2, 0)), 192);
-    EXPECT_EQ(label(cell(2, 0)), " ");
+    EXPECT_EQ(label(cell(2, 0)), "-1");  // its excess, readable without the red
     EXPECT_FALSE(lit(2, 0));
+}
+
+TEST_F(Lighting, AHiddenNumberOverFullShowsNoCount) {
+    load("0#0#1#2#,2#0#4#1#,0#4#2#1#,");
+    dragCells(0, 0, 2, 0);
+    dragCells(0, 0, 2, 0);
+    EXPECT_EQ(label(cell(2, 0)), "-?");
+    EXPECT_EQ(cell(2, 0).MainImage->getColor(), kRed);
 }
 
 TEST_F(Lighting, AHiddenNumberShowsUntilItIsReachedAndCounts) {
@@ -92,9 +104,9 @@ TEST_F(Lighting, ASecondPowerSourceWithoutWiresPreventsTheClear) {
     EXPECT_FALSE(board->getbClear());
 }
 
-// Which evaluation runs last decides the frame of a bulb that has just lost its power but keeps
-// its number of wire ends.
-TEST_F(Lighting, ThirdDragRunsTheLightingLast) {
+// A bulb that has just lost its power but keeps its number of wire ends looks unpowered, in
+// whichever order the numbers and the lighting are shown after the move.
+TEST_F(Lighting, AfterAThirdDragABulbWithoutPowerShowsItsMetMark) {
     load("0#0#1#2#,2#0#2#3#,4#0#2#1#,0#4#2#1#,");
     dragCells(0, 0, 2, 0);
     dragCells(0, 0, 2, 0);
@@ -103,19 +115,21 @@ TEST_F(Lighting, ThirdDragRunsTheLightingLast) {
     dragCells(0, 0, 2, 0);  // the double wire goes
     EXPECT_FALSE(lit(4, 0));
     EXPECT_EQ(bodyFrame(cell(4, 0)), 96);
-    EXPECT_EQ(cell(4, 0).MainImage->getColor(), kGold);
+    EXPECT_EQ(cell(4, 0).MainImage->getColor(), kMetUnpowered);
+    EXPECT_EQ(label(cell(4, 0)), "0");
     EXPECT_FALSE(cell(4, 0).GlowAImage->isVisible());
 }
 
-TEST_F(Lighting, SteppingDownRunsTheNumbersLast) {
+TEST_F(Lighting, AfterASteppingDownABulbWithoutPowerShowsItsMetMark) {
     load("0#0#1#1#,2#0#2#2#,4#0#2#1#,0#4#2#1#,");
     dragCells(0, 0, 2, 0);
     dragCells(2, 0, 4, 0);
     ASSERT_TRUE(lit(4, 0));
     tapCell(1, 0);  // the wire from the power source goes
     EXPECT_FALSE(lit(4, 0));
-    EXPECT_EQ(bodyFrame(cell(4, 0)), 192);
-    EXPECT_EQ(cell(4, 0).MainImage->getColor(), kGold);
+    EXPECT_EQ(bodyFrame(cell(4, 0)), 96);
+    EXPECT_EQ(cell(4, 0).MainImage->getColor(), kMetUnpowered);
+    EXPECT_EQ(label(cell(4, 0)), "0");
 }
 
 }  // namespace

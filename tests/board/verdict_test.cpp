@@ -29,10 +29,13 @@ class Verdicts : public BoardTest {
                     ASSERT_EQ(lit, v.lit) << trace << " cell " << x << "," << y;
                 }
                 if (!info.NumberLabel) continue;
-                const bool hidden = model.grid.kind[x][y] == CELL_QUESTION;
-                const std::string text = v.remaining <= 0 ? " "
-                                         : hidden         ? "?"
-                                                          : std::to_string(v.remaining);
+                const int kind = model.grid.kind[x][y];
+                const bool hidden = kind == CELL_QUESTION;
+                std::string text = v.remaining > 0   ? (hidden ? "?" : std::to_string(v.remaining))
+                                   : v.remaining < 0 ? (hidden ? "-?" : std::to_string(v.remaining))
+                                   : v.lit           ? " "
+                                                     : "0";
+                if (kind == CELL_POWER) text = v.remaining <= 0 ? " " : std::to_string(v.remaining);
                 ASSERT_EQ(label(info), text) << trace << " cell " << x << "," << y;
             }
         }

@@ -20,7 +20,7 @@ TEST(PlayHintRefresh, AHintRemovingCrossingWiresLeavesTrueNumbers) {
     game.dragCell(2, 1, 2, 5);
     game.dragCell(4, 1, 4, 5);
     const MapInfo& low = game.board()->cell(2, 1);
-    ASSERT_EQ(low.NumberLabel->getString(), " ");  // met by the player's wire
+    ASSERT_EQ(low.NumberLabel->getString(), "0");  // met by the player's wire, no power
 
     ASSERT_TRUE(game.tapPicture("ui/btn_hint0001.png"));
     game.step(2);
@@ -30,7 +30,7 @@ TEST(PlayHintRefresh, AHintRemovingCrossingWiresLeavesTrueNumbers) {
         EXPECT_EQ(bulb.NumberLabel->getString(), "1") << x << "," << y;
         EXPECT_EQ(bulb.MainImage->getColor(), eng::Color3B::white()) << x << "," << y;
     }
-    EXPECT_EQ(game.board()->cell(1, 3).NumberLabel->getString(), " ");
+    EXPECT_EQ(game.board()->cell(1, 3).NumberLabel->getString(), "0");
     // The wires the hint took were the player's only undo steps.
     EXPECT_EQ(game.ui()->getUIMainHudWnd()->getUndoButton()->getColor(),
               (eng::Color3B{130, 130, 130}));

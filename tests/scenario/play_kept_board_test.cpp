@@ -2,6 +2,8 @@
 // restart of the game; a retry and a clear start it afresh.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/KeptBoard.h"
 #include "tests/board/PlayStart.h"
 #include "ui/UISelectMap.h"
@@ -73,6 +75,30 @@ TEST(KeptBoard, TheBoardComesBackAfterBackAndAfterARestart) {
         EXPECT_TRUE(game.board()->getLineList().empty());
         EXPECT_EQ(game.board()->revealedHintCount(), 0);
         EXPECT_FALSE(game.settings().has(keptBoardKey(kPackage)));
+    }
+}
+
+// Every way from the play screen to the stage grid keeps the board: the HUD's Back and the
+// phone's back key.
+TEST(KeptBoard, EveryWayToTheStageGridKeepsTheBoard) {
+    const std::function<void(GameHarness&)> ways[] = {
+        [](GameHarness& game) { ASSERT_TRUE(game.tapPicture("ui/btn_back_b0001.png")); },
+        [](GameHarness& game) { game.key(); },
+    };
+    for (const auto& leave : ways) {
+        GameHarness game(playOptions(kPackage, kStage));
+        startPlay(game);
+        const std::vector<rules::Wire> solution = game.board()->getHintLineList();
+        game.dragCell(solution[0].a.x, solution[0].a.y, solution[0].b.x, solution[0].b.y);
+        const Played played = playedOn(game);
+        giveStars(game, kPackage, 1, kStage - 1);
+        leave(game);
+        game.wait(1.5);
+        ASSERT_TRUE(game.isVisible("UISelectMap"));
+        game.tap(centreOf(game.ui()->getUISelectMapWnd()->stageItem(kStage)->SlotButton));
+        game.wait(1.1);
+        ASSERT_TRUE(game.isVisible("UIMainHud"));
+        expectSame(playedOn(game), played);
     }
 }
 
