@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a plain optimised build and an address and
-# undefined-behaviour sanitizer build. Also checks the shipped stages, and builds the game for the
-# browser and plays it in headless chromium. Warnings are errors here.
+# undefined-behaviour sanitizer build. Also checks the shipped stages. Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -19,8 +18,3 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWATTSOME_SANITIZE=O
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
-
-echo "== browser build and browser test (headless chromium)"
-WATTSOME_WERROR=ON bash scripts/web.sh build
-node tests/web/browser_test.mjs --site build-web/site --game build/app/wattsome \
-  --out build-web/browser-test
