@@ -72,7 +72,11 @@ Texture TextureCache::load(const std::string& name) {
     Texture t;
     t.width = surface->w;
     t.height = surface->h;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    // Only atlas pages need one pixel layout; a picture too big for them is uploaded as it was
+    // decoded (a background's copy less on the frame that first shows it).
+    const bool fitsAtlas = surface->w <= atlas_->maxSide() && surface->h <= atlas_->maxSide();
+    SDL_Surface* argb =
+        fitsAtlas ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     AtlasPlace place;
     if (argb && atlas_->place(argb, place)) {
         const float size = static_cast<float>(place.pageSize);
