@@ -1,26 +1,25 @@
 #include "app/Program.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/Session.h"
+#include "engine/FileRead.h"
 
 #ifndef WATTSOME_DEFAULT_ASSETS
 #define WATTSOME_DEFAULT_ASSETS "assets"
 #endif
 
 namespace {
-bool readText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
+// A folder opens like a file on Linux and would read as an empty script.
+std::string readScript(const std::string& path, std::string& text) {
+    eng::FileRead r = eng::readWholeFile(path);
+    if (r.error == EISDIR) return "the script " + path + " is a folder";
+    if (!r.bytes) return "cannot read the script " + path + ": " + r.why();
+    text = std::move(*r.bytes);
+    return "";
 }
 }  // namespace
 
@@ -43,8 +42,8 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
     ScriptParse script;
     if (!options.script.empty()) {
         std::string text;
-        if (!readText(options.script, text)) {
-            err << "wattsome: cannot read the script " << options.script << "\n";
+        if (std::string problem = readScript(options.script, text); !problem.empty()) {
+            err << "wattsome: " << problem << "\n";
             return kExitUsage;
         }
         script = parseScript(text);

@@ -69,6 +69,12 @@ bool Session::boot(std::string& error) {
     app.assets().setRoot(options_.assetsDir);
     eng::Settings& settings = app.settings();
     settings.open((fs::path(dataDir_) / "settings.txt").string());
+    if (!settings.openError().empty()) {
+        // Starting afresh would show the player a reset game although the file may be whole.
+        error = "the stored settings " + settings.openError() +
+                "; the game does not start, so that nothing in the data folder changes";
+        return false;
+    }
     if (!settings.setAsidePath().empty())
         settingsNote_ = "the stored settings could not be read; they were kept as " +
                         settings.setAsidePath() + " and the game starts afresh";

@@ -32,6 +32,14 @@ const std::array<const char*, 5> kBackgrounds = {"ui/bg_color_blue.png", "ui/bg_
 GameManager::GameManager() {
     if (!_sm_SharedGameManager) _sm_SharedGameManager = this;
     eng::Settings& settings = eng::App::instance().settings();
+    // The old file stays, so the progress of this run would be lost at the next start: the
+    // player hears of it once, and every later save tries again.
+    settings.setWriteFailureHandler([](const std::string& why) {
+        eng::App::instance().messageBox().show(
+            "Your progress could not be saved (" + why +
+                "). The game keeps trying at every save; free some space or fix the data folder.",
+            "Progress not saved");
+    });
     IsShowReview = settings.getBool("IsShowReview");
     PushOff = settings.getBool("IsPushOff");
     fnNotificationSetting();

@@ -1,5 +1,6 @@
 // The progress store: the record written after every change of stars or coins, read once at
-// start, and merged from the cloud saved game. Coins are never taken from the cloud.
+// start, and merged from the cloud saved game, where every stage keeps the better of the two
+// copies' stars. Coins are never taken from the cloud.
 #include "core/GameManager.h"
 #include "core/ProgressRecord.h"
 #include "core/UserSaveData.h"
@@ -49,7 +50,7 @@ void GameManager::Read_UserData() {
 
 void GameManager::Read_UserData_Resetting(std::string& record) {
     if (!record.empty()) {
-        progress::ReadResult read = progress::readRecord(record, StageRecordsList);
+        progress::ReadResult read = progress::mergeRecord(record, StageRecordsList);
         if (read.entriesSkipped > 0)
             eng::log("progress: skipped " + std::to_string(read.entriesSkipped) +
                      " damaged entries of the cloud record");

@@ -5,6 +5,7 @@
 // never taken above 3.
 #include "core/ProgressRecord.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <vector>
@@ -106,6 +107,22 @@ ReadResult readRecord(std::string_view record, StageRecords& records) {
             ++result.entriesRead;
         else
             ++result.entriesSkipped;
+    }
+    return result;
+}
+
+ReadResult mergeRecord(std::string_view record, StageRecords& records) {
+    StageRecords other;
+    resetRecords(other);
+    ReadResult result = readRecord(record, other);
+    for (size_t p = 0; p < records.size(); ++p) {
+        if (records[p].size() != other[p].size()) continue;
+        for (size_t s = 0; s < records[p].size(); ++s) {
+            StageRecord& mine = records[p][s];
+            mine.StageNo = static_cast<int>(s) + 1;
+            mine.Stars = std::max(mine.Stars, other[p][s].Stars);
+            mine.BestScore = std::max(mine.BestScore, other[p][s].BestScore);
+        }
     }
     return result;
 }

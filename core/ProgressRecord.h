@@ -24,6 +24,11 @@ struct ReadResult {
 // text after the last comma is ignored. Lists that are not 60 long are left alone.
 ReadResult readRecord(std::string_view record, StageRecords& records);
 
+// Merges a record from another copy of the progress (the cloud saved game) into the lists:
+// every stage keeps the better of its own and the record's stars, and of the best scores, so an
+// older copy never takes away what was earned here. Coins are left to the caller.
+ReadResult mergeRecord(std::string_view record, StageRecords& records);
+
 // A decimal integer as the record reader sees it: leading blanks, a sign, then digits up to the
 // first other character; no digits gives 0, numbers beyond int saturate.
 int toInt(std::string_view text);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/App.h"
 #include "engine/DrawList.h"
@@ -16,8 +17,30 @@ constexpr float kPi = 3.14159265358979f;
 
 // --- Reading a description -------------------------------------------------------------------
 
+// The most particles one system keeps alive, and so the most it emits in a frame: a
+// description asking for more (or for an endless rate) would eat the memory of the phone.
+constexpr int kMaxParticles = 4000;
+constexpr double kMaxEmissionRate = kMaxParticles * 60.0;
+
+// A value that is not finite (or does not fit a float) is refused: the default stands.
 float num(const PlistValue& d, const char* key, float def) {
-    return static_cast<float>(d.number(key, def));
+    const double v = d.number(key, def);
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
+        log(std::string("particles: ") + key + " is not a finite number; using its default");
+        return def;
+    }
+    return static_cast<float>(v);
+}
+
+// Clamped while still a double: a float beyond int would not convert.
+int boundedCount(const PlistValue& d, const char* key, int max) {
+    const double v = d.number(key, 0);
+    if (!std::isfinite(v)) {
+        log(std::string("particles: ") + key + " is not a finite number; none are made");
+        return 0;
+    }
+    if (v > max) log(std::string("particles: ") + key + " is bounded to " + std::to_string(max));
+    return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(max)));
 }
 
 Color4F color(const PlistValue& d, const std::string& prefix, Color4F def) {
@@ -41,11 +64,12 @@ std::string folderOf(const std::string& asset) {
 // sourcePositionx/y (where an editor put the emitter; the game places the node itself).
 EmitterConfig configFrom(const PlistValue& d, const std::string& plistName) {
     EmitterConfig c;
-    c.maxParticles = std::max(0, static_cast<int>(num(d, "maxParticles", 0)));
+    c.maxParticles = boundedCount(d, "maxParticles", kMaxParticles);
     c.duration = num(d, "duration", -1);
     c.life = std::max(0.0f, num(d, "particleLifespan", c.life));
     c.lifeVar = num(d, "particleLifespanVariance", 0);
-    c.emissionRate = std::max(0.0f, num(d, "emissionRate", 0));
+    c.emissionRate = static_cast<float>(
+        std::clamp(static_cast<double>(num(d, "emissionRate", 0)), 0.0, kMaxEmissionRate));
     c.angle = num(d, "angle", c.angle);
     c.angleVar = num(d, "angleVariance", 0);
     c.speed = num(d, "speed", 0);
@@ -69,12 +93,12 @@ EmitterConfig configFrom(const PlistValue& d, const std::string& plistName) {
     c.endColor = color(d, "finishColor", c.endColor);
     c.endColorVar = color(d, "finishColorVariance", {0, 0, 0, 0});
     // GL_ONE as the destination factor adds the particles' light to what is behind them.
-    c.additive = static_cast<int>(num(d, "blendFuncDestination", 1)) == 1;
+    c.additive = std::trunc(num(d, "blendFuncDestination", 1)) == 1;
     const std::string texture = d.text("textureFileName");
     c.texture = texture.empty() ? "" : folderOf(plistName) + texture;
-    if (int type = static_cast<int>(num(d, "emitterType", 0)); type != 0)
-        log("particles: " + plistName + " asks for emitter type " + std::to_string(type) +
-            "; it runs as a gravity emitter");
+    if (num(d, "emitterType", 0) != 0)
+        log("particles: " + plistName +
+            " asks for another emitter type; it runs as a gravity emitter");
     return c;
 }
 

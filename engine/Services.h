@@ -27,8 +27,9 @@ void setLogEnabled(bool enabled);
 // --- Stored settings ---------------------------------------------------------------------------
 // bool, int and string values under string keys, kept in one file. flush() writes a temporary
 // file, syncs it and renames it over the old one, so a crash leaves the old or the new file,
-// never a torn one. A file that cannot be read is moved aside (name + ".unreadable-<time>") and
-// the store starts empty; nothing is overwritten before that.
+// never a torn one. A file that was read and is damaged is moved aside
+// (name + ".unreadable-<time>") and the store starts empty; a file that cannot be read at all is
+// left as it is, openError() says why, and nothing is ever written over it.
 class Settings {
   public:
     using Value = std::variant<bool, int, std::string>;
@@ -42,23 +43,36 @@ class Settings {
     void setString(const std::string& key, const std::string& v);
     bool has(const std::string& key) const;
     void remove(const std::string& key);
-    // Returns false (and logs) when the file could not be written; the old file stays.
+    // Returns false (and logs) when the file could not be written; the old file stays. A stale
+    // plain temporary file from an earlier run is removed first.
     bool flush();
+    // Called with the reason at the first failed flush after open(), so the player hears of it
+    // once a run; later flushes keep trying. An unwritable kept file (openError) is no failure.
+    void setWriteFailureHandler(std::function<void(const std::string& why)> handler) {
+        onWriteFailure_ = std::move(handler);
+    }
     // Called after every flush that reached the file; a browser build copies the data folder
     // to lasting storage from here, since its files otherwise live only in the page's memory.
     void setFlushListener(std::function<void()> listener) { flushed_ = std::move(listener); }
     const std::map<std::string, Value>& values() const { return values_; }
     const std::string& path() const { return path_; }
-    // Set when open() found a file it could not read (where it was moved).
+    // Set when open() found a damaged file (where it was moved).
     const std::string& setAsidePath() const { return setAside_; }
+    // Set when open() found a file it could not read at all: the store must not be used.
+    const std::string& openError() const { return openError_; }
     void clear();
 
   private:
+    std::string writeFile(const std::string& data);  // "" or why it failed
+
     std::string path_;
     std::string setAside_;
+    std::string openError_;
     std::map<std::string, Value> values_;
-    // An unreadable file that could not be moved aside must not be replaced by a flush.
+    // A kept file (damaged and not movable, or unreadable) must not be replaced by a flush.
     bool writeBlocked_ = false;
+    bool failureReported_ = false;
+    std::function<void(const std::string&)> onWriteFailure_;
     std::function<void()> flushed_;
 };
 

@@ -12,9 +12,8 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/FileRead.h"
 #include "engine/Services.h"
 
 namespace eng {
@@ -207,13 +206,18 @@ std::string freeAsideName(const std::string& path) {
     return name;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+// A temporary file left by an earlier run that died mid-save is stale: a plain file (or a link)
+// there is removed. Anything else (a folder) blocks the save and is named in the reason.
+std::string clearTemporary(const std::string& tmp) {
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(tmp, ec).type();
+    if (type == std::filesystem::file_type::not_found) return "";
+    if (type == std::filesystem::file_type::regular ||
+        type == std::filesystem::file_type::symlink) {
+        if (::unlink(tmp.c_str()) == 0 || errno == ENOENT) return "";
+        return "cannot remove the stale " + tmp + ": " + errnoText();
+    }
+    return tmp + " is in the way and is not a file";
 }
 
 }  // namespace
@@ -221,27 +225,33 @@ std::optional<std::string> readFile(const std::string& path) {
 void Settings::open(const std::string& path) {
     path_ = path;
     setAside_.clear();
+    openError_.clear();
     values_.clear();
     writeBlocked_ = false;
+    failureReported_ = false;
     if (path.empty()) return;
 
-    std::error_code ec;
-    auto status = std::filesystem::symlink_status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return;
-
-    std::string why = "it cannot be read";
-    std::optional<std::string> text;
-    if (std::filesystem::is_regular_file(path, ec)) text = readFile(path);
-    if (text && parseSettings(*text, values_, why)) return;
+    FileRead file = readWholeFile(path);
+    if (file.missing()) return;
+    if (!file.bytes) {
+        // Not read is not damaged: the file may be whole (a permission, a folder in its place).
+        // Nothing is moved or written, so the player's progress is there once it can be read.
+        openError_ = path + " cannot be read (" + file.why() + ")";
+        writeBlocked_ = true;
+        log("settings: " + openError_ + "; it is left as it is and will not be written");
+        return;
+    }
+    std::string why;
+    if (parseSettings(*file.bytes, values_, why)) return;
 
     values_.clear();
     const std::string aside = freeAsideName(path);
     if (std::rename(path.c_str(), aside.c_str()) == 0) {
         setAside_ = aside;
-        log("settings: " + path + " is unreadable (" + why + "); kept as " + aside);
+        log("settings: " + path + " is damaged (" + why + "); kept as " + aside);
     } else {
         writeBlocked_ = true;
-        log("settings: " + path + " is unreadable (" + why + ") and could not be moved aside (" +
+        log("settings: " + path + " is damaged (" + why + ") and could not be moved aside (" +
             errnoText() + "); it will not be overwritten");
     }
 }
@@ -289,16 +299,28 @@ void Settings::clear() {
 bool Settings::flush() {
     if (path_.empty()) return true;
     if (writeBlocked_) {
-        log("settings: not writing " + path_ + ": it holds an unreadable file that was kept");
+        log("settings: not writing " + path_ + ": it holds a file that was kept unread");
         return false;
     }
+    std::string why = writeFile(serialize(values_));
+    if (why.empty()) {
+        if (flushed_) flushed_();
+        return true;
+    }
+    log("settings: cannot write " + path_ + ": " + why + "; the old file is kept");
+    if (!failureReported_ && onWriteFailure_) {
+        failureReported_ = true;
+        onWriteFailure_(why);
+    }
+    return false;
+}
+
+std::string Settings::writeFile(const std::string& data) {
     const std::string tmp = path_ + ".tmp";
-    const std::string data = serialize(values_);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        log("settings: cannot create " + tmp + ": " + errnoText());
-        return false;
-    }
+    if (std::string blocked = clearTemporary(tmp); !blocked.empty()) return blocked;
+    // Made new, never followed through a link, so nothing but our own file is written.
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot create " + tmp + ": " + errnoText();
     bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
     std::string why = ok ? "" : errnoText();
     if (::close(fd) != 0 && ok) {
@@ -310,13 +332,11 @@ bool Settings::flush() {
         why = errnoText();
     }
     if (!ok) {
-        log("settings: cannot write " + path_ + ": " + why + "; the old file is kept");
         ::unlink(tmp.c_str());
-        return false;
+        return why;
     }
     syncDirectoryOf(path_);
-    if (flushed_) flushed_();
-    return true;
+    return "";
 }
 
 }  // namespace eng

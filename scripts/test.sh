@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a plain optimised build and an address and
-# undefined-behaviour sanitizer build. Also checks the shipped stages. Warnings are errors here.
+# undefined-behaviour sanitizer build. Also checks the shipped stages, and runs every fuzz target
+# for a short time. Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -18,3 +19,6 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWATTSOME_SANITIZE=O
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzz targets (clang, libFuzzer; 20 s each, all at once)"
+bash scripts/fuzz.sh "${WATTSOME_FUZZ_SECONDS:-20}" --targets-only

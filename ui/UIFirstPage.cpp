@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/GameManager.h"
+#include "core/StageRecords.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -186,8 +187,13 @@ void UIFirstPage::End_AppStartAction() {
         // Complete when it is shown again later.
         runAction(seq(delay(0.6f), call([this] { showComplete(); })));
     } else if (storedStage > 0 && storedPackage > 0) {
-        save->StageIndex = storedStage;
-        save->PackageIndex = storedPackage;
+        // A resume point no stage answers to (a damaged or edited file) starts at the first one.
+        const bool exists = storedStage <= kStagesPerPackage && storedPackage <= kPackageCount;
+        if (!exists)
+            eng::log("title: the stored resume point " + std::to_string(storedPackage) + "-" +
+                     std::to_string(storedStage) + " names no stage; starting at 1-1");
+        save->StageIndex = exists ? storedStage : 1;
+        save->PackageIndex = exists ? storedPackage : 1;
     }
     starting_ = false;
 }

@@ -86,6 +86,9 @@ class MapReader {
         for (int i = 1; i < kMaxFields; ++i) {
             if (!isCellCentre(r.fields[i])) return skip(r, "wire end is not the centre of a cell");
         }
+        // A hint would lay such a wire from a cell to itself (and charge for it).
+        if (r.fields[1] == r.fields[3] && r.fields[2] == r.fields[4])
+            return skip(r, "wire ends are the same cell");
         map_.wires.push_back({r.fields[0], r.fields[1] / kCellSize, r.fields[2] / kCellSize,
                               r.fields[3] / kCellSize, r.fields[4] / kCellSize});
     }

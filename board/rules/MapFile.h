@@ -44,7 +44,7 @@ int parseField(std::string_view field);
 // as 2, kind 0 or less is ignored without a note), 100 or more a solution wire record.
 // Set aside in `skipped`, because the game would misread them: records with more than five
 // fields, cells outside 0..8, kinds above 4, a cell listed a second time (the later record),
-// and wire records whose ends are not centres of cells of the 9 x 9 grid.
+// and wire records whose ends are not centres of cells of the 9 x 9 grid or are the same cell.
 MapFile parseMap(std::string_view text);
 
 // Writes cells then wires, one record a line; `skipped` is not written.

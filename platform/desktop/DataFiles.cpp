@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+
+#include "engine/FileRead.h"
+#include "engine/Services.h"
 
 namespace desktop {
 
@@ -51,9 +53,9 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    eng::FileRead r = eng::readWholeFile(path);
+    if (!r.bytes && !r.missing()) eng::log("cannot read " + path + ": " + r.why());
+    return std::move(r.bytes);
 }
 
 }  // namespace desktop

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/FileRead.h"
 #include "engine/Services.h"
 #include "platform/desktop/DataFiles.h"
 
@@ -37,11 +38,19 @@ bool DesktopGameServices::isSafeSlotName(const std::string& name) {
 void DesktopGameServices::init() {
     record("init");
     achievements_.clear();
-    if (auto text = desktop::readFile(achievementsFile())) {
-        std::istringstream in(*text);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) achievements_.push_back(line);
+    achievementsUnreadable_ = false;
+    eng::FileRead file = eng::readWholeFile(achievementsFile());
+    if (!file.bytes) {
+        // What cannot be read now may still hold the player's unlocks: leave it as it is.
+        achievementsUnreadable_ = !file.missing();
+        if (achievementsUnreadable_)
+            eng::log("game services: cannot read " + achievementsFile() + " (" + file.why() +
+                     "); it is left alone this run");
+        return;
     }
+    std::istringstream in(*file.bytes);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) achievements_.push_back(line);
 }
 
 void DesktopGameServices::signin() {
@@ -64,6 +73,7 @@ void DesktopGameServices::unlockAchievement(const std::string& name) {
     // Names are the game's own; one a line keeps the file readable.
     std::string line = name;
     std::replace(line.begin(), line.end(), '\n', ' ');
+    if (achievementsUnreadable_) return;
     if (!desktop::appendLine(achievementsFile(), line))
         eng::log("game services: could not write " + achievementsFile());
 }

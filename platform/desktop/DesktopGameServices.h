@@ -2,7 +2,8 @@
 // Game services on a desktop: sign-in succeeds on a later frame (status 1000 to the listener);
 // the cloud saved games are files in the data folder's cloud/ (written atomically);
 // achievements are kept in achievements.txt, one name a line, and listed in the log by
-// showAchievements. Every call is recorded.
+// showAchievements. A file that is there but cannot be read is left alone for the run. Every call
+// is recorded.
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ class DesktopGameServices : public GameServicesBackend {
     bool signedIn_ = false;
     std::vector<CallRecord> calls_;
     std::vector<std::string> achievements_;
-    std::vector<Answer> asked_;  // asked this frame
-    std::vector<Answer> due_;    // answered on the next poll
+    bool achievementsUnreadable_ = false;  // the file is there but could not be read
+    std::vector<Answer> asked_;            // asked this frame
+    std::vector<Answer> due_;              // answered on the next poll
 };

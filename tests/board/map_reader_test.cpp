@@ -71,7 +71,9 @@ TEST_F(MapReader, SolutionBeforeItsCellsAndATruncatedLastRecord) {
 }
 
 TEST_F(MapReader, RecordsOutsideTheLimitsAreSkipped) {
-    load("0#0#1#1#,9#0#2#1#,1#1#7#1#,0#0#2#3#,2#0#2#1#,100#0#0#100#0#,100#0#0#192#0#,");
+    load(
+        "0#0#1#1#,9#0#2#1#,1#1#7#1#,0#0#2#3#,2#0#2#1#,100#0#0#100#0#,100#192#0#192#0#,"
+        "100#0#0#192#0#,");
     EXPECT_EQ(cell(0, 0).Type, CELL_POWER);  // listed twice: the first stays
     EXPECT_EQ(cell(1, 1).Type, CELL_EMPTY);
     EXPECT_EQ(board->getBulbCount(), 1);

@@ -54,6 +54,38 @@ TEST(ProgressRecord, MergeKeepsLocalStarsWhereTheRecordHasNone) {
     EXPECT_EQ(local[0][5].BestScore, 0);
 }
 
+// An older cloud copy must never take away stars earned here, nor a newer one be ignored.
+TEST(ProgressRecord, MergeKeepsTheBetterStarsAndScoreOfEachStage) {
+    struct Case {
+        int local, cloud, merged;
+    };
+    const Case cases[] = {{3, 1, 3}, {3, 2, 3}, {1, 3, 3}, {0, 2, 2}, {2, 0, 2}, {0, 0, 0}};
+    StageRecords local = fresh();
+    std::string cloud = "1,999,";
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        local[2][i].Stars = cases[i].local;
+        local[2][i].BestScore = 10 * cases[i].local;
+        cloud += "2#" + std::to_string(i + 1) + "#" + std::to_string(10 * cases[i].cloud) + "#" +
+                 std::to_string(cases[i].cloud) + "#,";
+    }
+    local[6][59].Stars = 3;  // a stage the record does not name
+    progress::ReadResult result = progress::mergeRecord(cloud, local);
+    EXPECT_EQ(result.entriesRead, static_cast<int>(std::size(cases)));
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(local[2][i].Stars, cases[i].merged);
+        EXPECT_EQ(local[2][i].BestScore, 10 * cases[i].merged);
+        EXPECT_EQ(local[2][i].StageNo, i + 1);
+    }
+    EXPECT_EQ(local[6][59].Stars, 3);
+    // A damaged record takes nothing away either.
+    StageRecords before = local;
+    progress::mergeRecord("1,5,9#9#9#9#,0#0#0#0#,\xff#,2#1#0#-3#,", local);
+    for (int p = 0; p < kPackageCount; ++p)
+        for (int st = 0; st < kStagesPerPackage; ++st)
+            EXPECT_EQ(local[p][st].Stars, before[p][st].Stars);
+}
+
 struct DamagedCase {
     const char* name;
     std::string record;

@@ -2,6 +2,8 @@
 // unreadable store does to a start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/GameManager.h"
 #include "core/ProgressRecord.h"
 #include "core/UserSaveData.h"
@@ -89,6 +91,32 @@ TEST(ProgressStore, UnreadableSettingsFileIsKeptAsideAndTheGameStartsAfresh) {
     EXPECT_EQ(game.save()->Coins, 20);
     game.wait(3);
     EXPECT_TRUE(game.isVisible("UIMainHud"));
+}
+
+// A save that cannot be written (a full disk, a folder in the temporary file's place) keeps the
+// old file; the player is told once a run, and the next save that can be written is.
+TEST(ProgressStore, AFailedSaveTellsThePlayerOnceAndALaterSaveWritesTheProgress) {
+    testing_support::TempFolder data;
+    GameOptions o;
+    o.dataDir = data.path().string();
+    std::filesystem::create_directories(data.file("settings.txt.tmp/blocker"));
+    GameHarness game(o);
+    game.save()->Coins = 33;
+    game.gm()->Save_UserData();
+    game.save()->Coins = 34;
+    game.gm()->Save_UserData();
+    ASSERT_EQ(game.messageBoxes().size(), 1u);
+    EXPECT_EQ(game.messageBoxes()[0].title, "Progress not saved");
+    EXPECT_NE(game.messageBoxes()[0].message.find("settings.txt.tmp"), std::string::npos)
+        << game.messageBoxes()[0].message;
+    EXPECT_FALSE(std::filesystem::exists(data.file("settings.txt")));
+    std::filesystem::remove_all(data.file("settings.txt.tmp"));
+    game.save()->Coins = 35;
+    game.gm()->Save_UserData();
+    EXPECT_EQ(game.messageBoxes().size(), 1u);
+    eng::Settings stored;
+    stored.open(data.file("settings.txt"));
+    EXPECT_EQ(stored.getString("UserMapData").rfind("1,35,", 0), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "TempFolder.h"
 #include "engine/App.h"
@@ -129,6 +130,48 @@ TEST_F(ParticlesTest, AMissingOrBrokenFileGivesAnEmptySystem) {
         eng::DrawList list;
         p->draw(list, {}, 255, {});
         EXPECT_EQ(list.size(), 0u) << name;
+    }
+}
+
+// A description from outside may ask for anything: the system stays within a few thousand
+// particles, and a number that is not finite is refused, so every particle stays finite.
+TEST_F(ParticlesTest, OutrageousNumbersAreBoundedAndNonFiniteOnesRefused) {
+    struct Case {
+        const char* name;
+        std::string keys;  // appended to a small description
+        int maxParticles;  // what the system is built with
+    };
+    const Case cases[] = {
+        {"huge max", "<key>maxParticles</key><real>1e10</real>", 4000},
+        {"huge max and rate",
+         "<key>maxParticles</key><integer>2000000000</integer>"
+         "<key>emissionRate</key><real>1e30</real>",
+         4000},
+        {"negative max", "<key>maxParticles</key><real>-1e10</real>", 0},
+        {"max not a number", "<key>maxParticles</key><real>nan</real>", 0},
+        {"endless rate",
+         "<key>maxParticles</key><real>50</real><key>emissionRate</key><real>inf</real>", 50},
+        {"endless speed and life",
+         "<key>maxParticles</key><real>50</real><key>speed</key><real>inf</real>"
+         "<key>particleLifespan</key><real>nan</real><key>gravityy</key><real>-inf</real>"
+         "<key>startParticleSize</key><real>1e300</real>",
+         50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("fx/wild.plist", "<plist><dict>" + c.keys + "</dict></plist>");
+        auto p = ParticleSystem::createFromFile("fx/wild.plist");
+        const eng::EmitterConfig& cfg = p->config();
+        ASSERT_EQ(cfg.maxParticles,
+                  c.maxParticles);  // before running it: unbounded, it eats memory
+        EXPECT_TRUE(std::isfinite(cfg.emissionRate));
+        EXPECT_TRUE(std::isfinite(cfg.life) && std::isfinite(cfg.speed));
+        run(*p, 30);
+        EXPECT_LE(p->particles().size(), static_cast<size_t>(c.maxParticles));
+        for (const eng::Particle& q : p->particles()) {
+            ASSERT_TRUE(std::isfinite(q.pos.x) && std::isfinite(q.pos.y));
+            ASSERT_TRUE(std::isfinite(q.size));
+        }
     }
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "TempFolder.h"
+#include "Unprivileged.h"
 #include "engine/Services.h"
 
 namespace {
@@ -116,6 +118,91 @@ TEST_F(SettingsTest, AFailedFlushKeepsTheOldFile) {
     Settings again;
     again.open(path);
     expectGoodValues(again);
+}
+
+// A temporary file left by a run that died mid-save must not block every later save. Links are
+// removed too, never written through.
+TEST_F(SettingsTest, AStaleTemporaryFileIsRemovedAndTheSaveGoesThrough) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const std::string elsewhere = dir.file("elsewhere");
+    const Case cases[] = {
+        {"plain file", [&] { dir.write("settings.txt.tmp", "wattsome-settings\t1\ni\tPlayMa"); }},
+        {"link to a folder",
+         [&] {
+             fs::create_directories(elsewhere);
+             fs::create_directory_symlink(elsewhere, path + ".tmp");
+         }},
+        {"link to nowhere", [&] { fs::create_symlink(dir.file("none/such"), path + ".tmp"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeGoodFile();
+        c.make();
+        Settings s;
+        s.open(path);
+        s.setInt("PlayMapIndex", 13);
+        EXPECT_TRUE(s.flush());
+        Settings again;
+        again.open(path);
+        EXPECT_EQ(again.getInt("PlayMapIndex"), 13);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+        if (fs::exists(elsewhere)) {
+            EXPECT_TRUE(fs::is_empty(elsewhere));
+        }
+    }
+}
+
+TEST_F(SettingsTest, AFailedSaveIsReportedOnceAndRetriedAtEveryFlush) {
+    const std::string before = writeGoodFile();
+    fs::create_directories(path + ".tmp/blocker");
+    Settings s;
+    s.open(path);
+    std::vector<std::string> reports;
+    s.setWriteFailureHandler([&](const std::string& why) { reports.push_back(why); });
+    s.setInt("PlayMapIndex", 99);
+    EXPECT_FALSE(s.flush());
+    EXPECT_FALSE(s.flush());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("settings.txt.tmp"), std::string::npos) << reports[0];
+    EXPECT_EQ(TempFolder::read(path), before);
+    // Once the way is clear, the next flush writes what the run has.
+    fs::remove_all(path + ".tmp");
+    EXPECT_TRUE(s.flush());
+    Settings again;
+    again.open(path);
+    EXPECT_EQ(again.getInt("PlayMapIndex"), 99);
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+// Not read is not damaged: the file may be whole. Nothing is moved, nothing written over it.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAloneAndNeverWritten) {
+    const std::string before = writeGoodFile();
+    fs::permissions(path, fs::perms::none);
+    testing_support::openToOthers(dir.path(), true);
+    EXPECT_TRUE(testing_support::holdsUnprivileged([&] {
+        Settings s;
+        s.open(path);
+        const bool refused =
+            !s.openError().empty() && s.setAsidePath().empty() && s.values().empty();
+        s.setInt("PlayMapIndex", 1);
+        return refused && !s.flush();
+    }));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(TempFolder::read(path), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+
+    // A folder where the file should be is not a damaged file either.
+    fs::remove(path);
+    fs::create_directories(path + "/inside");
+    Settings s;
+    s.open(path);
+    EXPECT_NE(s.openError().find("folder"), std::string::npos) << s.openError();
+    EXPECT_TRUE(s.setAsidePath().empty());
+    EXPECT_FALSE(s.flush());
+    EXPECT_TRUE(fs::is_directory(path + "/inside"));
 }
 
 // The listener is how a browser build copies the file to lasting storage: it must hear of every

@@ -10,6 +10,7 @@
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/JsonText.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/engine/Unprivileged.h"
 
 namespace {
 
@@ -171,6 +172,41 @@ TEST(DesktopGameServicesTest, AchievementsAreKeptOnceAndRemembered) {
     DesktopGameServices again(data.path().string());
     again.init();
     EXPECT_EQ(again.achievements(), (std::vector<std::string>{"Sign in", "Pack A"}));
+}
+
+// An achievements file that cannot be read may still hold the player's unlocks: the run neither
+// ends nor adds to it, and a cloud slot that cannot be read is simply not loaded.
+TEST(DesktopGameServicesTest, FilesThatCannotBeReadAreLeftAlone) {
+    namespace fs = std::filesystem;
+    TempFolder data;
+    const std::string kept = "Sign in\nPack A\n";
+    data.write("achievements.txt", kept);
+    data.write("cloud/UserData1", "1,20,0#1#0#3#,");
+    fs::permissions(data.file("achievements.txt"), fs::perms::none);
+    fs::permissions(data.file("cloud/UserData1"), fs::perms::none);
+    testing_support::openToOthers(data.path(), true);
+    testing_support::openToOthers(data.file("cloud"), true);
+    EXPECT_TRUE(testing_support::holdsUnprivileged([&] {
+        DesktopGameServices games(data.path().string());
+        Listener l;
+        games.init();
+        games.unlockAchievement("First step");
+        games.loadAllGameData();
+        games.poll(&l);
+        games.poll(&l);
+        return games.achievements() == std::vector<std::string>{"First step"} && l.loaded.empty();
+    }));
+    fs::permissions(data.file("achievements.txt"), fs::perms::owner_read);
+    EXPECT_EQ(TempFolder::read(data.file("achievements.txt")), kept);
+
+    // A folder in the file's place: the same, also for the owner.
+    fs::remove(data.file("achievements.txt"));
+    fs::create_directories(data.file("achievements.txt/inside"));
+    DesktopGameServices games(data.path().string());
+    games.init();
+    games.unlockAchievement("First step");
+    EXPECT_TRUE(fs::is_directory(data.file("achievements.txt/inside")));
+    EXPECT_EQ(games.achievements(), std::vector<std::string>{"First step"});
 }
 
 }  // namespace

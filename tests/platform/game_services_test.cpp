@@ -73,7 +73,8 @@ TEST(GameServices, CloudRecordMergesStarsButNeverCoins) {
     game.games().signedIn = true;
     game.games().deliverSavedGame("UserData1", cloudRecord({{1, 5, 0}, {1, 6, 2}, {3, 1, 1}}));
     EXPECT_EQ(game.gm()->getStarCount_MapIndex(1, 5), 3);
-    EXPECT_EQ(game.gm()->getStarCount_MapIndex(1, 6), 2);
+    // An older cloud copy with fewer stars takes none away.
+    EXPECT_EQ(game.gm()->getStarCount_MapIndex(1, 6), 3);
     EXPECT_EQ(game.gm()->getStarCount_MapIndex(3, 1), 1);
     EXPECT_EQ(game.save()->Coins, 20);
     // The merged state is written locally and mirrored back to the cloud.

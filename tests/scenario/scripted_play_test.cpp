@@ -1,6 +1,7 @@
 // The program end to end: command line, data folder, scripts and their dumps, a second run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "board/rules/MapFile.h"
 #include "engine/Services.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/engine/Unprivileged.h"
 
 namespace {
 
@@ -164,6 +166,59 @@ TEST_F(ScriptedPlay, FrameLimitStopsALongRun) {
     EXPECT_EQ(r.status, kExitFrameLimit);
 }
 
+// Files of the data folder that cannot be read never end the game, and nothing overwrites them.
+TEST_F(ScriptedPlay, UnreadableDataFilesDoNotStopTheGame) {
+    std::filesystem::create_directories(data() + "/achievements.txt/inside");
+    std::filesystem::create_directories(data() + "/cloud/UserData1/inside");
+    RunResult r = run("wait 3.5\n" + solution(1, 1) + "wait 4\nsignin\nwait 1\ndump " +
+                      path("out.json") + "\nquit\n");
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_NE(read("out.json").find("\"UIGameResult\""), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(data() + "/achievements.txt/inside"));
+    EXPECT_TRUE(std::filesystem::is_directory(data() + "/cloud/UserData1/inside"));
+}
+
+// A failed save is told to the player through the message box (recorded in the dump), once.
+TEST_F(ScriptedPlay, AFailedSaveShowsOneMessageBox) {
+    std::filesystem::create_directories(data() + "/settings.txt.tmp/inside");
+    RunResult r =
+        run("wait 3.5\n" + solution(1, 1) + "wait 4\ndump " + path("out.json") + "\nquit\n");
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    const std::string dump = read("out.json");
+    const size_t first = dump.find("Progress not saved");
+    ASSERT_NE(first, std::string::npos) << dump;
+    EXPECT_EQ(dump.find("Progress not saved", first + 1), std::string::npos);
+}
+
+// Settings that only cannot be opened may be whole: the run refuses to start, touching nothing.
+TEST_F(ScriptedPlay, SettingsThatCannotBeOpenedRefuseTheStartAndTouchNothing) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(run("wait 3.5\n" + solution(1, 1) + "wait 4\nquit\n").status, kExitOk);
+    const std::string settings = data() + "/settings.txt";
+    const std::string before = TempFolder::read(settings);
+    auto listing = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::recursive_directory_iterator(data())) names.push_back(e.path());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> files = listing();
+    fs::permissions(settings, fs::perms::none);
+    testing_support::openToOthers(work.path());
+    testing_support::openToOthers(data(), true);
+    const std::string script = work.write("start.script", "wait 1\nquit\n");
+    fs::permissions(script, fs::perms::others_read, fs::perm_options::add);
+    EXPECT_TRUE(testing_support::holdsUnprivileged([&] {
+        std::ostringstream out, err;
+        int status = runProgram({"--headless", "--data-dir", data(), "--script", script}, out, err);
+        return status == kExitUsage && err.str().find("cannot be read") != std::string::npos &&
+               err.str().find("settings.txt") != std::string::npos;
+    }));
+    fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(TempFolder::read(settings), before);
+    EXPECT_EQ(listing(), files);
+}
+
 TEST(CommandLine, BadOptionsAndFoldersGiveClearErrors) {
     eng::setLogEnabled(false);
     TempFolder work;
@@ -178,6 +233,7 @@ TEST(CommandLine, BadOptionsAndFoldersGiveClearErrors) {
           Case{{"--clock", "soon"}, "--clock"}, Case{{"--bogus"}, "unknown option"},
           Case{{"--data-dir"}, "needs a value"}, Case{{"--headless"}, "needs --script"},
           Case{{"--headless", "--script", work.file("missing")}, "cannot read"},
+          Case{{"--headless", "--script", work.path().string()}, "is a folder"},
           Case{{"--headless", "--script", script, "--data-dir", file}, "is a file"},
           Case{{"--headless", "--script", script, "--data-dir", work.file("d"), "--assets",
                 work.file("none")},

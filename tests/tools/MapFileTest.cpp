@@ -51,11 +51,12 @@ TEST(MapFile, CarriesTextAfterTheLastHashIntoTheNextRecord) {
 }
 
 TEST(MapFile, MissingFieldsAreZero) {
-    const rules::MapFile map = parseMap("3#4#2#,100#0#0#,");
+    const rules::MapFile map = parseMap("3#4#2#,100#0#0#96#,");
     ASSERT_EQ(map.cells.size(), 1u);
     EXPECT_EQ(map.cells[0].number, 0);
     ASSERT_EQ(map.wires.size(), 1u);
-    EXPECT_EQ(map.wires[0].x2, 0);
+    EXPECT_EQ(map.wires[0].x2, 1);
+    EXPECT_EQ(map.wires[0].y2, 0);
 }
 
 TEST(MapFile, SetsAsideRecordsTheGameWouldMisread) {
@@ -70,6 +71,8 @@ TEST(MapFile, SetsAsideRecordsTheGameWouldMisread) {
         {"1#1#5#1#,", "cell kind above 4"},
         {"100#96#0#100#0#,", "wire end is not the centre of a cell"},
         {"100#96#0#864#0#,", "wire end is not the centre of a cell"},
+        {"100#96#96#96#96#,", "wire ends are the same cell"},
+        {"102#0#0#0#0#,", "wire ends are the same cell"},
     };
     for (const Case& c : cases) {
         const rules::MapFile map = parseMap(c.text);

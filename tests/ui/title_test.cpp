@@ -1,6 +1,7 @@
 // The title screen: the opening, the first launch, the button gate and the buttons.
 #include <gtest/gtest.h>
 
+#include "board/CLightMap.h"
 #include "core/GameManager.h"
 #include "core/UserSaveData.h"
 #include "tests/ui/UiTestSupport.h"
@@ -55,6 +56,36 @@ TEST(Title, StoredStageWithoutPackageLeavesTheCurrentStage) {
     game.wait(4);
     EXPECT_EQ(game.save()->StageIndex, 1);
     EXPECT_EQ(game.save()->PackageIndex, 1);
+}
+
+// A resume point that names no stage (a damaged or edited settings file) must not open an empty
+// board or overflow the stage select: Play starts the first stage instead.
+TEST(Title, AResumePointOutsideTheStagesStartsTheFirstStage) {
+    struct Case {
+        int stage, package;
+    };
+    for (Case c : {Case{61, 1}, Case{1, 9}, Case{1, 8}, Case{60, 2147483647},
+                   Case{2147483647, 2147483647}, Case{2147483647, 3}}) {
+        SCOPED_TRACE(std::to_string(c.package) + "-" + std::to_string(c.stage));
+        GameHarness game(returningPlayer(c.stage, c.package));
+        game.wait(4);
+        EXPECT_EQ(game.save()->StageIndex, 1);
+        EXPECT_EQ(game.save()->PackageIndex, 1);
+        ASSERT_TRUE(game.tapPicture(kPlay));
+        game.wait(1.5);
+        ASSERT_TRUE(game.isVisible("UIMainHud"));
+        EXPECT_GT(game.board()->getBulbCount(), 0);
+        EXPECT_TRUE(game.messageBoxes().empty());
+        // The stage select of the package in play opens too.
+        game.key();
+        game.wait(1.5);
+        EXPECT_TRUE(game.isVisible("UISelectMap"));
+    }
+    // The last stage of the last package is a real place to resume.
+    GameHarness last(returningPlayer(60, 7));
+    last.wait(4);
+    EXPECT_EQ(last.save()->StageIndex, 60);
+    EXPECT_EQ(last.save()->PackageIndex, 7);
 }
 
 TEST(Title, WithSoundOffButtonsWorkSilently) {
