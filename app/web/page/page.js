@@ -7,6 +7,7 @@
   var statusText = loading.querySelector('.status');
   var canvas = document.getElementById('canvas');
   var shown = 0;
+  var most = 0;  // the most start-up dependencies waited for at once
 
   function showProgress(fraction) {
     shown = Math.max(shown, Math.min(1, fraction));
@@ -33,13 +34,16 @@
 
   window.Module = {
     canvas: canvas,
-    // Downloads report "text (done/total)"; the rest of the start counts down dependencies.
+    // The data's download reports "text (done/total)": the first half of the bar. The rest of
+    // the start (the code compiled, the data and the stored progress unpacked) counts down its
+    // dependencies: the second half.
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-      if (m && +m[2] > 0) showProgress(0.1 + 0.8 * (+m[1] / +m[2]));
+      if (m && +m[2] > 0) showProgress(0.05 + 0.45 * (+m[1] / +m[2]));
     },
     monitorRunDependencies: function (left) {
-      if (left === 0) showProgress(0.95);
+      most = Math.max(most, left);
+      if (most > 0) showProgress(0.5 + 0.45 * (1 - left / most));
     },
     firstFrameShown: function () {
       wattsome.firstFrameMs = performance.now();
