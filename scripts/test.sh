@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a plain optimised build and an address and
-# undefined-behaviour sanitizer build. Also checks the shipped stages, and runs every fuzz target
-# for a short time. Warnings are errors here.
+# undefined-behaviour sanitizer build. Also checks the shipped stages, runs every fuzz target for a
+# short time, and builds the game for the browser and plays it in headless chromium. Warnings are
+# errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -22,3 +23,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 echo "== fuzz targets (clang, libFuzzer; 20 s each, all at once)"
 bash scripts/fuzz.sh "${WATTSOME_FUZZ_SECONDS:-20}" --targets-only
+
+echo "== browser build and browser test (headless chromium)"
+WATTSOME_WERROR=ON bash scripts/web.sh build
+node tests/web/browser_test.mjs --site build-web/site --game build/app/wattsome \
+  --out build-web/browser-test

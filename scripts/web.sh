@@ -4,7 +4,8 @@
 #   bash scripts/web.sh 9000     build, then serve on port 9000
 #   bash scripts/web.sh build    only build (build-web/site/ holds the page)
 # Installs what is missing first; the cross-built SDL libraries are kept outside the clone
-# (~/.cache/wattsome-web), so only the first run builds them.
+# (~/.cache/wattsome-web), so only the first run builds them. WATTSOME_WERROR=ON makes compiler
+# warnings errors (the test command does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-8080}
@@ -19,6 +20,7 @@ mkdir -p build-web
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DWATTSOME_WERROR="${WATTSOME_WERROR:-OFF}" \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch" >build-web/configure.log 2>&1 ||
   { cat build-web/configure.log >&2; exit 1; }
 cmake --build build-web --target wattsome_web
