@@ -34,6 +34,16 @@ eng::Vec2 centreOf(const eng::Node* n) {
     return n->convertToWorldSpace({s.width / 2, s.height / 2});
 }
 
+// From the stage grid the player has just reached, the same stage again shows the board as left.
+void expectBoardBackFromTheStageGrid(GameHarness& game, const Played& played) {
+    game.wait(1.5);
+    ASSERT_TRUE(game.isVisible("UISelectMap"));
+    game.tap(centreOf(game.ui()->getUISelectMapWnd()->stageItem(kStage)->SlotButton));
+    game.wait(1.1);
+    ASSERT_TRUE(game.isVisible("UIMainHud"));
+    expectSame(playedOn(game), played);
+}
+
 TEST(KeptBoard, TheBoardComesBackAfterBackAndAfterARestart) {
     testing_support::TempFolder data;
     GameOptions options = playOptions(kPackage, kStage);
@@ -54,12 +64,7 @@ TEST(KeptBoard, TheBoardComesBackAfterBackAndAfterARestart) {
         // Back to the stage grid, then the same stage again.
         giveStars(game, kPackage, 1, kStage - 1);
         ASSERT_TRUE(game.tapPicture("ui/btn_back_b0001.png"));
-        game.wait(1.5);
-        ASSERT_TRUE(game.isVisible("UISelectMap"));
-        game.tap(centreOf(game.ui()->getUISelectMapWnd()->stageItem(kStage)->SlotButton));
-        game.wait(1.1);
-        ASSERT_TRUE(game.isVisible("UIMainHud"));
-        expectSame(playedOn(game), played);
+        expectBoardBackFromTheStageGrid(game, played);
     }
     {
         GameHarness game(options);  // the game quit and started again
@@ -93,12 +98,7 @@ TEST(KeptBoard, EveryWayToTheStageGridKeepsTheBoard) {
         const Played played = playedOn(game);
         giveStars(game, kPackage, 1, kStage - 1);
         leave(game);
-        game.wait(1.5);
-        ASSERT_TRUE(game.isVisible("UISelectMap"));
-        game.tap(centreOf(game.ui()->getUISelectMapWnd()->stageItem(kStage)->SlotButton));
-        game.wait(1.1);
-        ASSERT_TRUE(game.isVisible("UIMainHud"));
-        expectSame(playedOn(game), played);
+        expectBoardBackFromTheStageGrid(game, played);
     }
 }
 
