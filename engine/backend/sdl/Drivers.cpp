@@ -23,4 +23,13 @@ SDL_Renderer* openRenderer(SDL_Window* window, bool vsync) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
 }
 
+SubmitDrawing submitDrawingFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0)
+        return nullptr;
+    // SDL's OpenGL renderers keep their context current on this thread between their calls.
+    return reinterpret_cast<SubmitDrawing>(SDL_GL_GetProcAddress("glFlush"));
+}
+
 }  // namespace eng::sdl

@@ -21,4 +21,11 @@ bool soundDeviceLikely();
 // one when no accelerated one can be had; null when not even that.
 SDL_Renderer* openRenderer(SDL_Window* window, bool vsync);
 
+// What hands the drawing queued so far to the renderer's rasteriser without waiting for it
+// (glFlush); null for renderers that are not OpenGL. A window's present does that by itself, but
+// presenting an offscreen surface does not, and its drawing would pile up frame after frame (tens
+// of megabytes in Mesa's software rasteriser) until something reads the frame back.
+using SubmitDrawing = void (*)();
+SubmitDrawing submitDrawingFor(SDL_Renderer* renderer);
+
 }  // namespace eng::sdl

@@ -94,6 +94,7 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+    submitDrawing_ = sdl::submitDrawingFor(renderer_);
     IMG_Init(IMG_INIT_PNG);
     textures_ = std::make_unique<sdl::TextureCache>(renderer_);
     labels_ = std::make_unique<sdl::LabelCache>(renderer_);
@@ -145,6 +146,7 @@ void SdlBackend::stop() {
     skippedFrames_ = 0;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
+    submitDrawing_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -254,6 +256,8 @@ void SdlBackend::draw(const DrawList& list) {
     textures_->dropIdle();
 
     if (!useFrameTexture_) {
+        SDL_RenderFlush(renderer_);
+        if (submitDrawing_) submitDrawing_();
         presentPending_ = true;
         return;
     }

@@ -17,7 +17,8 @@
 //    back buffer cannot be read again for screenshots. Offscreen runs, which nobody watches,
 //    draw straight into the back buffer while the window keeps its first size, and present it
 //    only when the next frame starts, so screenshots read it in between (a whole-screen copy
-//    less for the rasteriser);
+//    less for the rasteriser); its drawing is handed to the rasteriser at once all the same,
+//    since an offscreen present does not do it;
 //  - screenshot: the last frame as PNG (works with the offscreen driver);
 //  - stop: hands recording stand-ins back to the App and closes everything it opened.
 // realTime() is true: the app's frame loop paces itself (vsync, 60 frames a second).
@@ -99,10 +100,11 @@ class SdlBackend : public Backend {
     // Placement: drawable size of the window and the letterbox of the emulated screen in it.
     int outputW_ = 0, outputH_ = 0;
     int boxX_ = 0, boxY_ = 0, boxW_ = 0, boxH_ = 0;
-    int openedW_ = 0, openedH_ = 0;  // drawable size as the window was opened
-    int frameW_ = 0, frameH_ = 0;    // size of the last frame
-    bool useFrameTexture_ = true;    // how the last frame was drawn
-    bool presentPending_ = false;    // the last frame is still in the back buffer, not shown
+    int openedW_ = 0, openedH_ = 0;      // drawable size as the window was opened
+    int frameW_ = 0, frameH_ = 0;        // size of the last frame
+    bool useFrameTexture_ = true;        // how the last frame was drawn
+    bool presentPending_ = false;        // the last frame is still in the back buffer, not shown
+    void (*submitDrawing_)() = nullptr;  // see sdl::submitDrawingFor
     bool haveFrame_ = false;
 
     std::unique_ptr<sdl::TextureCache> textures_;
