@@ -9,6 +9,7 @@
 #include "board/rules/Tutorial.h"
 #include "core/GameManager.h"
 #include "core/GameNumbers.h"
+#include "core/TextId.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -23,11 +24,6 @@ namespace {
 constexpr Color4B kCaptionGrey{140, 140, 140, 255};
 constexpr Color4B kWhite{255, 255, 255, 255};
 constexpr int kShakeTag = 7301;
-
-const char* text(int n) {
-    GameManager* gm = GameManager::_sm_SharedGameManager;
-    return gm ? gm->getText_at_Index(n) : "";
-}
 
 Ptr<Label> whiteLabel(const char* content, const char* font, float size, Size box, HAlign h) {
     auto label = Label::createWithTTF(content, font, size, box, h, VAlign::Center);
@@ -53,12 +49,12 @@ void UIMainHud::initUI() {
     MenuItemImage* back = addButton("ui/btn_back_b0001.png", "ui/btn_back_b0002.png",
                                     {cx - 160, o.y + 111}, 2, &UIMainHud::menuCloseCallback_Back);
     back->setName("back");
-    Label* backCaption = addCaption(19, {cx - 160, o.y + 156});
+    Label* backCaption = addCaption(TextId::kBack, {cx - 160, o.y + 156});
     backCaption->setName("back_caption");
     MenuItemImage* reset = addButton("ui/btn_reset0001.png", "ui/btn_reset0002.png",
                                      {cx - 53, o.y + 111}, 3, &UIMainHud::menuCloseCallback_Reset);
     reset->setName("retry");
-    Label* resetCaption = addCaption(20, {cx - 53, o.y + 156});
+    Label* resetCaption = addCaption(TextId::kRetry, {cx - 53, o.y + 156});
     resetCaption->setName("retry_caption");
     MenuItemImage* options =
         addButton("ui/btn_menu0001.png", "ui/btn_menu0002.png", {cx - 180, o.y + H - 37}, 4,
@@ -67,7 +63,7 @@ void UIMainHud::initUI() {
     UndoButton = addButton("ui/btn_cancel0001.png", "ui/btn_cancel0002.png", {cx + 54, o.y + 111},
                            4, &UIMainHud::menuCloseCallback_Undo);
     UndoButton->setName("undo");
-    UndoCaption = addCaption(78, {cx + 54, o.y + 156});
+    UndoCaption = addCaption(TextId::kUndo, {cx + 54, o.y + 156});
     UndoCaption->setName("undo_caption");
     // Redo is a small face between undo and hint, at the captions' height: clear of both faces.
     RedoButton = addButton("ui/btn_redo0001.png", "ui/btn_redo0002.png", {cx + 107, o.y + 150}, 4,
@@ -77,7 +73,8 @@ void UIMainHud::initUI() {
     HintButton = addButton("ui/btn_hint0001.png", "ui/btn_hint0002.png", HintButtonAt, 5,
                            &UIMainHud::menuCloseCallback_Hint);
     HintButton->setName("hint");
-    auto hintCaption = Label::createWithTTF(text(22), "fonts/Poppins-Regular.ttf", 16);
+    auto hintCaption =
+        Label::createWithTTF(gameText(TextId::kHint), "fonts/Poppins-Regular.ttf", 16);
     hintCaption->setTextColor(kCaptionGrey);
     hintCaption->setName("hint_caption");
     const Size button = HintButton->getContentSize();
@@ -107,7 +104,7 @@ void UIMainHud::initUI() {
     CoinIcon = add(coinIcon, 100);
     placeCoinIcon();
 
-    Label* stageCaption = addCaption(15, {cx, o.y + H - 37}, 22);
+    Label* stageCaption = addCaption(TextId::kStage, {cx, o.y + H - 37}, 22);
     stageCaption->setName("stage_caption");
     auto stage = whiteLabel("-", "fonts/Poppins-Medium.ttf", 30, {80, 40}, HAlign::Left);
     stage->setName("stage_number");
@@ -147,8 +144,8 @@ MenuItemImage* UIMainHud::addButton(const char* normal, const char* pressed, Vec
     return raw;
 }
 
-Label* UIMainHud::addCaption(int number, Vec2 at, float size) {
-    auto caption = Label::createWithTTF(text(number), "fonts/Poppins-Regular.ttf", size);
+Label* UIMainHud::addCaption(TextId row, Vec2 at, float size) {
+    auto caption = Label::createWithTTF(gameText(row), "fonts/Poppins-Regular.ttf", size);
     caption->setTextColor(kCaptionGrey);
     caption->setPosition(at);
     return add(caption, 100);

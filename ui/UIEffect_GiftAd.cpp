@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameNumbers.h"
+#include "core/TextId.h"
 #include "engine/Action.h"
 #include "engine/App.h"
 #include "ui/UIEffect_PopIn.h"
@@ -18,7 +19,6 @@ namespace {
 
 using uikit::click;
 using uikit::placed;
-using uikit::text;
 
 }  // namespace
 
@@ -29,8 +29,9 @@ void UIEffect_GiftAd::initUI() {
     const float cx = o.x + v.width / 2, cy = o.y + v.height / 2;
 
     addBackdrop(14);
-    auto message = Label::createWithTTF(text(88), "fonts/Poppins-Regular.ttf", 30, {},
-                                        HAlign::Center, VAlign::Center);
+    auto message =
+        Label::createWithTTF(gameText(TextId::kVideoRewardThanks), "fonts/Poppins-Regular.ttf", 30,
+                             {}, HAlign::Center, VAlign::Center);
     message->setTextColor({255, 255, 255, 255});
     MessageLabel = placed(this, message, {cx, cy - 120}, 10);
 
@@ -51,9 +52,9 @@ void UIEffect_GiftAd::initUI() {
     ThanksPicture = placed(this, Sprite::create("ui/text_thanks.png"), {cx, cy - 40}, 14);
     // Laid out for the longer of its two messages, so the window's fitting on screen holds
     // for both.
-    MessageLabel->setString(text(52));
+    MessageLabel->setString(gameText(TextId::kSignInBonusThanks));
     placeOkBelowMessage();
-    MessageLabel->setString(text(88));
+    MessageLabel->setString(gameText(TextId::kVideoRewardThanks));
     setVisible(false);
 }
 
@@ -65,7 +66,8 @@ void UIEffect_GiftAd::UIShow(int amount) {
     Light->setRotation(0);
     Light->setScale(0.5f);
     AmountLabel->setOpacity(0);
-    MessageLabel->setString(text(amount == kSignInBonus ? 52 : 88));
+    MessageLabel->setString(
+        gameText(amount == kSignInBonus ? TextId::kSignInBonusThanks : TextId::kVideoRewardThanks));
     AmountLabel->setString(std::to_string(amount));
     placeOkBelowMessage();
 

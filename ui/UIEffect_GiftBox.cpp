@@ -5,6 +5,7 @@
 
 #include "board/CLightMap.h"
 #include "core/GameManager.h"
+#include "core/TextId.h"
 #include "engine/Action.h"
 #include "engine/App.h"
 #include "ui/UIEffect_PopIn.h"
@@ -14,11 +15,9 @@ using namespace eng;
 
 namespace {
 
-using uikit::text;
-
-Ptr<Label> whiteText(int n) {
-    auto label = Label::createWithTTF(text(n), "fonts/Poppins-Regular.ttf", 30, {}, HAlign::Center,
-                                      VAlign::Center);
+Ptr<Label> whiteText(TextId row) {
+    auto label = Label::createWithTTF(gameText(row), "fonts/Poppins-Regular.ttf", 30, {},
+                                      HAlign::Center, VAlign::Center);
     label->setTextColor({255, 255, 255, 255});
     return label;
 }
@@ -36,10 +35,10 @@ void UIEffect_GiftBox::initUI() {
     panel->setPosition(cx, o.y + 200);
     Panel = add(panel, 2);
     const Size p = Panel->getContentSize();
-    auto first = whiteText(89);
+    auto first = whiteText(TextId::kBonusGift);
     first->setPosition(p.width / 2 - 60, p.height / 2);
     FirstLabel = Panel->add(first, 10);
-    auto second = whiteText(90);
+    auto second = whiteText(TextId::kGiftBoxCoinsLine);
     second->setPosition(p.width / 2 - 60, p.height / 2);
     SecondLabel = Panel->add(second, 10);
     auto box = Sprite::create("ui/giftbox_middle.png");

@@ -8,6 +8,7 @@
 
 #include "board/CLightMap.h"
 #include "core/GameManager.h"
+#include "core/TextId.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -23,7 +24,6 @@ namespace {
 
 using uikit::click;
 using uikit::placed;
-using uikit::text;
 
 struct Frame {
     float cx, cy, H;
@@ -43,12 +43,13 @@ void UIEffect_PackClear::initUI() {
     addBackdrop(14);
 
     auto name =
-        Label::createWithTTF(text(UserSaveData::getInstance()->PackageIndex + 99),
+        Label::createWithTTF(gameText(packageName(UserSaveData::getInstance()->PackageIndex)),
                              "fonts/Poppins-Regular.ttf", 42, {}, HAlign::Center, VAlign::Center);
     name->setTextColor({130, 188, 52, 255});
     PackageNameLabel = placed(this, name, {cx, cy - 40}, 10);
-    auto second = Label::createWithTTF(text(91), "fonts/Poppins-Regular.ttf", 38, {},
-                                       HAlign::Center, VAlign::Center);
+    auto second =
+        Label::createWithTTF(gameText(TextId::kPackageCleared), "fonts/Poppins-Regular.ttf", 38, {},
+                             HAlign::Center, VAlign::Center);
     second->setTextColor({255, 255, 255, 255});
     SecondLabel = placed(this, second, {cx, cy - 80}, 10);
 
@@ -99,7 +100,7 @@ void UIEffect_PackClear::UIShow() {
     NextButton->runAction(overlay::popIn(NextButton, 1.5f));
 
     const int package = UserSaveData::getInstance()->PackageIndex;
-    const std::string name = text(package + 99);
+    const std::string name = gameText(packageName(package));
     PackageNameLabel->setString(name);
     GameAnalytics::getInstance()->fnGameAnalyticsProgressionEventJNI(
         GAME_ANALYTICS_PROGRESSION_COMPLETE, name, "", "");

@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/StageRecords.h"
+#include "core/TextId.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -63,16 +64,13 @@ eng::MenuItemImage* UIFirstPage::addButton(const char* normal, const char* press
     return raw;
 }
 
-void UIFirstPage::decorateSmallButton(eng::MenuItemImage* button, const char* icon, int text) {
+void UIFirstPage::decorateSmallButton(eng::MenuItemImage* button, const char* icon, TextId text) {
     eng::Size size = button->getContentSize();
     auto picture = eng::Sprite::create(icon);
     picture->setPosition(size.width / 2, size.height / 2);
     picture->setScale(0.8f);
     button->add(std::move(picture));
-    const char* words = GameManager::_sm_SharedGameManager
-                            ? GameManager::_sm_SharedGameManager->getText_at_Index(text)
-                            : "";
-    auto label = eng::Label::createWithTTF(words, "fonts/Poppins-Regular.ttf", 16);
+    auto label = eng::Label::createWithTTF(gameText(text), "fonts/Poppins-Regular.ttf", 16);
     label->setTextColor({140, 140, 140, 255});
     label->setPosition(size.width / 2, size.height);
     button->add(std::move(label));
@@ -95,7 +93,7 @@ void UIFirstPage::initUI() {
     smallButtonX_ = {a.cx - 160, a.cx - 53, a.cx + 160};
     const char* icons[3] = {"ui/icon_title_google0001.png", "ui/icon_option_support.png",
                             "ui/icon_title_option0001.png"};
-    const int texts[3] = {6, 7, 10};
+    const TextId texts[3] = {TextId::kGames, TextId::kSupport, TextId::kOptions};
     const int zs[3] = {3, 4, 4};
     void (UIFirstPage::*handlers[3])(eng::Node*) = {&UIFirstPage::menuCloseCallback_GooglePlay,
                                                     &UIFirstPage::menuCloseCallback_Email,

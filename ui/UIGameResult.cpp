@@ -10,6 +10,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameNumbers.h"
+#include "core/TextId.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -23,7 +24,6 @@ using namespace eng;
 namespace {
 
 using uikit::placed;
-using uikit::text;
 
 constexpr Color4B kGold{255, 202, 38, 255};
 const char* const kPercentSchedule = "percent";
@@ -68,8 +68,9 @@ void UIGameResult::initUI() {
                                         HAlign::Right, VAlign::Center);
     percent->setTextColor(kGold);
     PercentLabel = placed(this, percent, {cx - 170, cy - 190}, 100);
-    auto cleared = Label::createWithTTF(text(81), "fonts/Poppins-Regular.ttf", 28, {},
-                                        HAlign::Center, VAlign::Center);
+    auto cleared =
+        Label::createWithTTF(gameText(TextId::kClearedAgain), "fonts/Poppins-Regular.ttf", 28, {},
+                             HAlign::Center, VAlign::Center);
     cleared->setTextColor(kGold);
     ClearedText = placed(this, cleared, {cx, cy - 190}, 100);
     ClearedText->setVisible(false);
@@ -112,7 +113,7 @@ void UIGameResult::UIShow() {
                                   static_cast<long>(gm->getStartTime())
                             : 0;
     GameAnalytics::getInstance()->fnGameAnalyticsProgressionEventJNI(
-        GAME_ANALYTICS_PROGRESSION_COMPLETE, text(99 + save->PackageIndex), stage,
+        GAME_ANALYTICS_PROGRESSION_COMPLETE, gameText(packageName(save->PackageIndex)), stage,
         std::to_string(seconds));
 
     Show_Percent();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/TextId.h"
 #include "engine/Action.h"
 #include "engine/App.h"
 #include "ui/UIFirstPage.h"
@@ -40,9 +41,6 @@ UIManager* screens() {
 
 void UISelectMap::initUI() {
     const VisibleArea v = visibleArea();
-    GameManager* gm = GameManager::_sm_SharedGameManager;
-    auto text = [gm](int n) { return std::string(gm ? gm->getText_at_Index(n) : ""); };
-
     auto background = eng::Sprite::create("ui/bg_package_a0001.png");
     background->setPosition(v.cx(), v.cy());
     Background = add(std::move(background), 0);
@@ -53,12 +51,12 @@ void UISelectMap::initUI() {
     BackButton = back.get();
     add(eng::Menu::createWithItem(std::move(back)), 2);
 
-    auto backText = eng::Label::createWithTTF(text(19), kRegular, 16);
+    auto backText = eng::Label::createWithTTF(gameText(TextId::kBack), kRegular, 16);
     backText->setTextColor({140, 140, 140, 255});
     backText->setPosition(v.origin.x + 80, v.origin.y + 156);
     BackText = add(std::move(backText), kHeaderZ);
 
-    auto title = eng::Label::createWithTTF(text(76), kMedium, 35);
+    auto title = eng::Label::createWithTTF(gameText(TextId::kPacks), kMedium, 35);
     title->setPosition(v.cx(), v.origin.y + v.size.height - 50);
     HeaderTitle = add(std::move(title), kHeaderZ);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/TextId.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "ui/UISelectMap.h"
@@ -45,7 +46,7 @@ void UISelectMap::Replash_Scroll() {
     int total = 0;
     for (int n = 1; n <= selectmap::kPackages; ++n)
         total += gm ? gm->getClearMapCount_MapSubIndex(n) : 0;
-    HeaderTitle->setString(gm ? gm->getText_at_Index(76) : "");
+    HeaderTitle->setString(gameText(TextId::kPacks));
     HeaderTotal->setString(std::to_string(total));
     HeaderTotal->setVisible(true);
     HeaderStar->setVisible(true);
@@ -86,14 +87,14 @@ void UISelectMap::buildPackageRow(int n, eng::Node* content) {
     item->Crown = placeIn(content, eng::Sprite::create("ui/icon_crown_a0001.png"),
                           {c.x + 153, c.y - 2}, complete);
 
-    auto name = eng::Label::createWithTTF(gm ? gm->getText_at_Index(99 + n) : "", kMedium, 30,
-                                          {250, 45}, eng::HAlign::Left, eng::VAlign::Center);
+    auto name = eng::Label::createWithTTF(gameText(packageName(n)), kMedium, 30, {250, 45},
+                                          eng::HAlign::Left, eng::VAlign::Center);
     name->enableShadow(kShadow, {2, -2}, 0);
     if (!open) name->setTextColor(kGreyText);
     item->NameLabel = placeIn(content, std::move(name), {c.x - 52, c.y + 15});
 
-    auto subtitle = eng::Label::createWithTTF(gm ? gm->getText_at_Index(129 + n) : "", kRegular, 20,
-                                              {250, 19}, eng::HAlign::Left, eng::VAlign::Center);
+    auto subtitle = eng::Label::createWithTTF(gameText(packageSubtitle(n)), kRegular, 20, {250, 19},
+                                              eng::HAlign::Left, eng::VAlign::Center);
     outlineSmallPrint(subtitle.get());
     if (!open) subtitle->setTextColor(kGreyText);
     item->SubtitleLabel = placeIn(content, std::move(subtitle), {c.x - 52, c.y - 14});

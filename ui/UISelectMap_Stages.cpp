@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/TextId.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "ui/UISelectMap.h"
@@ -88,8 +89,7 @@ void UISelectMap::showStageGrid(int package, bool fast) {
     ScrollSelectIndex->jumpToPercentVertical(
         selectmap::stageGridPercent(selectmap::kGridContentHeight, p, save->StageIndex));
 
-    GameManager* gm = GameManager::_sm_SharedGameManager;
-    HeaderTitle->setString(gm ? gm->getText_at_Index(99 + package) : "");
+    HeaderTitle->setString(gameText(packageName(package)));
     HeaderTotal->setVisible(false);
     HeaderStar->setVisible(false);
 

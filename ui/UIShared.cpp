@@ -5,11 +5,6 @@
 
 namespace uikit {
 
-const char* text(int n) {
-    GameManager* gm = GameManager::_sm_SharedGameManager;
-    return gm ? gm->getText_at_Index(n) : "";
-}
-
 bool inputReady() {
     UIManager* ui = UIManager::_sm_SharedUIManager;
     return ui && ui->getInputReady();

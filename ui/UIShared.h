@@ -1,12 +1,9 @@
 #pragma once
-// Small helpers every window uses: its texts, the input gate, the button sound and placing a
-// child.
+// Small helpers every window uses: the input gate, the button sound and placing a child.
 #include "engine/Node.h"
 
 namespace uikit {
 
-// Text number n of the language table ("" before the game manager exists).
-const char* text(int n);
 // Whether buttons may act now (false while a transition or another opening runs).
 bool inputReady();
 // The button sound, unless sound is off.
