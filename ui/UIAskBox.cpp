@@ -1,5 +1,6 @@
 // The question box. Sections: layout, the five kinds, the handlers.
 #include "ui/UIAskBox.h"
+#include "core/DrawLevels.h"
 #include "ui/UIShared.h"
 
 #include <tuple>
@@ -61,36 +62,37 @@ void UIAskBox::initUI() {
     auto backdrop = eng::Sprite::create("ui/black_popup_small.png");
     backdrop->setPosition(cx, cy);
     backdrop->setScale(15);
-    Backdrop = add(std::move(backdrop), 0);
+    Backdrop = add(std::move(backdrop), level::ask::kBackdrop);
     auto panel = eng::Sprite::create("ui/board_popup_pause0001.png");
     panel->setPosition(cx, cy);
-    Panel = add(std::move(panel), 1);
+    Panel = add(std::move(panel), level::ask::kPanel);
 
     auto title = eng::Label::createWithTTF("", "fonts/Poppins-Medium.ttf", 30, {},
                                            eng::HAlign::Left, eng::VAlign::Top);
     title->setTextColor({255, 255, 255, 255});
     title->setPosition(cx, cy + 230);
-    TitleLabel = add(std::move(title), 48);
+    TitleLabel = add(std::move(title), level::ask::kTitle);
     // 40 below the centre, which is 360 above the bottom of a 480 x 800 screen: on a shorter
     // screen the message keeps its place under the logo instead of rising onto it.
-    MessageLabel =
-        addLabel("fonts/Poppins-Regular.ttf", 22, TextId::kAreYouSure, {cx, cy - 40}, 49, false);
+    MessageLabel = addLabel("fonts/Poppins-Regular.ttf", 22, TextId::kAreYouSure, {cx, cy - 40},
+                            level::ask::kMessage, false);
 
     YesButton = addButton("ui/btn_popup_b0001.png", "ui/btn_popup_b0002.png", {cx + 100, cy - 150},
-                          2, &UIAskBox::menuCloseCallback_Yes);
-    YesLabel =
-        addLabel("fonts/Poppins-Medium.ttf", 24, TextId::kYes, {cx + 100, cy - 150}, 100, true);
+                          level::ask::kYesButton, &UIAskBox::menuCloseCallback_Yes);
+    YesLabel = addLabel("fonts/Poppins-Medium.ttf", 24, TextId::kYes, {cx + 100, cy - 150},
+                        level::ask::kButtonWords, true);
     NoButton = addButton("ui/btn_popup_a0001.png", "ui/btn_popup_a0002.png", {cx - 100, cy - 150},
-                         3, &UIAskBox::menuCloseCallback_No);
-    NoLabel =
-        addLabel("fonts/Poppins-Medium.ttf", 24, TextId::kNo, {cx - 100, cy - 150}, 100, true);
-    SingleButton = addButton("ui/btn_popup_a0001.png", "ui/btn_popup_a0002.png", {cx, cy - 150}, 4,
-                             &UIAskBox::menuCloseCallback_Resume);
+                         level::ask::kNoButton, &UIAskBox::menuCloseCallback_No);
+    NoLabel = addLabel("fonts/Poppins-Medium.ttf", 24, TextId::kNo, {cx - 100, cy - 150},
+                       level::ask::kButtonWords, true);
+    SingleButton = addButton("ui/btn_popup_a0001.png", "ui/btn_popup_a0002.png", {cx, cy - 150},
+                             level::ask::kSingleButton, &UIAskBox::menuCloseCallback_Resume);
     SingleButton->setVisible(false);
-    SingleLabel = addLabel("fonts/Poppins-Medium.ttf", 30, TextId::kOk, {cx, cy - 150}, 100, true);
+    SingleLabel = addLabel("fonts/Poppins-Medium.ttf", 30, TextId::kOk, {cx, cy - 150},
+                           level::ask::kButtonWords, true);
     SingleLabel->setVisible(false);
     NoteLabel = addLabel("fonts/Poppins-Regular.ttf", 22, TextId::kAllPackagesMessage,
-                         {cx, cy - 55}, 100, false);
+                         {cx, cy - 55}, level::ask::kButtonWords, false);
     NoteLabel->setVisible(false);
 
     for (auto [slot, file, y] : {std::tuple{&Logo, "ui/title_logo_all0001.png", 90.0f},
@@ -98,7 +100,7 @@ void UIAskBox::initUI() {
                                  std::tuple{&MailIcon, "ui/icon_mail.png", 100.0f}}) {
         auto picture = eng::Sprite::create(file);
         picture->setPosition(cx, cy + y);
-        *slot = add(std::move(picture), 5);
+        *slot = add(std::move(picture), level::ask::kPictures);
         (*slot)->setVisible(false);
     }
     setVisible(false);

@@ -1,5 +1,6 @@
 // The coin overlay: a gift box wobbles open, a coin with the amount pops out, then the thanks.
 #include "ui/UIEffect_GiftAd.h"
+#include "core/DrawLevels.h"
 #include "ui/UIShared.h"
 
 #include <algorithm>
@@ -33,23 +34,27 @@ void UIEffect_GiftAd::initUI() {
         Label::createWithTTF(gameText(TextId::kVideoRewardThanks), "fonts/Poppins-Regular.ttf", 30,
                              {}, HAlign::Center, VAlign::Center);
     message->setTextColor({255, 255, 255, 255});
-    MessageLabel = placed(this, message, {cx, cy - 120}, 10);
+    MessageLabel = placed(this, message, {cx, cy - 120}, level::overlay::kWords);
 
     auto ok = MenuItemImage::create("ui/btn_ok0001.png", "ui/btn_ok0002.png",
                                     [this](Node* sender) { menuCloseCallback_Ok(sender); });
     ok->setPosition(cx, o.y + 163);
     OkButton = ok.get();
-    add(Menu::createWithItem(ok), 2);
+    add(Menu::createWithItem(ok), level::overlay::kButton);
 
-    Light = placed(this, Sprite::create("ui/eff_rotatelt0001.png"), {cx, cy + 170}, 11);
-    GiftBox = placed(this, Sprite::create("ui/giftbox_big.png"), {cx, cy + 170}, 12);
-    Coin = placed(this, Sprite::create("ui/coin_big_event.png"), {cx, cy + 170}, 13);
+    Light = placed(this, Sprite::create("ui/eff_rotatelt0001.png"), {cx, cy + 170},
+                   level::overlay::kRays);
+    GiftBox =
+        placed(this, Sprite::create("ui/giftbox_big.png"), {cx, cy + 170}, level::overlay::kBox);
+    Coin = placed(this, Sprite::create("ui/coin_big_event.png"), {cx, cy + 170},
+                  level::overlay::kCoin);
     auto amount = Label::createWithTTF("5", "fonts/Poppins-Medium.ttf", 22);
     amount->setTextColor({255, 255, 255, 255});
     amount->enableOutline({0, 0, 0, 85}, 0);
     amount->enableShadow({0, 0, 0, 85}, {2, -2}, 0);
-    AmountLabel = placed(Coin, amount, {97, 93}, 1);
-    ThanksPicture = placed(this, Sprite::create("ui/text_thanks.png"), {cx, cy - 40}, 14);
+    AmountLabel = placed(Coin, amount, {97, 93}, level::overlay::kCoinAmount);
+    ThanksPicture =
+        placed(this, Sprite::create("ui/text_thanks.png"), {cx, cy - 40}, level::overlay::kHeading);
     // Laid out for the longer of its two messages, so the window's fitting on screen holds
     // for both.
     MessageLabel->setString(gameText(TextId::kSignInBonusThanks));

@@ -4,6 +4,7 @@
 #include "ui/UIShared.h"
 
 #include "board/CLightMap.h"
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/TextId.h"
 #include "engine/Action.h"
@@ -33,20 +34,20 @@ void UIEffect_GiftBox::initUI() {
 
     auto panel = Sprite::create("ui/giftget_back.png");
     panel->setPosition(cx, o.y + 200);
-    Panel = add(panel, 2);
+    Panel = add(panel, level::overlay::kPanel);
     const Size p = Panel->getContentSize();
     auto first = whiteText(TextId::kBonusGift);
     first->setPosition(p.width / 2 - 60, p.height / 2);
-    FirstLabel = Panel->add(first, 10);
+    FirstLabel = Panel->add(first, level::overlay::kPanelWords);
     auto second = whiteText(TextId::kGiftBoxCoinsLine);
     second->setPosition(p.width / 2 - 60, p.height / 2);
-    SecondLabel = Panel->add(second, 10);
+    SecondLabel = Panel->add(second, level::overlay::kPanelWords);
     auto box = Sprite::create("ui/giftbox_middle.png");
     box->setPosition(p.width / 2 + 165, p.height / 2);
-    GiftBox = Panel->add(box, 12);
+    GiftBox = Panel->add(box, level::overlay::kPanelBox);
     auto coin = Sprite::create("ui/giftget_coin.png");
     coin->setPosition(p.width / 2 + 165, p.height / 2);
-    Coin = Panel->add(coin, 13);
+    Coin = Panel->add(coin, level::overlay::kPanelCoin);
     setVisible(false);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/StageRecords.h"
 #include "core/TextId.h"
@@ -25,7 +26,6 @@ constexpr int kSparkFrames = 48;
 constexpr float kSparkFrameTime = 1.0f / 30;
 // The opening's own actions, so a tap can end them without touching the endless loops.
 constexpr int kOpeningTag = 4100;
-constexpr int kWatcherZ = 1000;
 
 eng::Action* tagged(eng::Node* node, eng::ActionPtr action) {
     action->setTag(kOpeningTag);
@@ -78,15 +78,15 @@ void UIFirstPage::decorateSmallButton(eng::MenuItemImage* button, const char* ic
 
 void UIFirstPage::initUI() {
     Area a = visibleArea();
-    Background = addSprite(this, "ui/bg_title_a0001.png", {a.cx, a.cy}, 0);
-    Logo = addSprite(this, "ui/title_logo0001.png", {a.cx, a.cy + kLogoRise}, 0);
+    Background = addSprite(this, "ui/bg_title_a0001.png", {a.cx, a.cy}, level::title::kBackground);
+    Logo = addSprite(this, "ui/title_logo0001.png", {a.cx, a.cy + kLogoRise}, level::title::kLogo);
     Logo->setOpacity(0);
     buildSpark();
 
     eng::Vec2 playAt{a.cx, a.oy + a.h / 2.2f};
-    PlayButton = addButton("ui/btn_title_play0001.png", "ui/btn_title_play0002.png", playAt, 2,
-                           &UIFirstPage::menuCloseCallback_Play);
-    PlayGlow = addSprite(this, "ui/btn_title_play_glow0001.png", playAt, 3);
+    PlayButton = addButton("ui/btn_title_play0001.png", "ui/btn_title_play0002.png", playAt,
+                           level::title::kPlayButton, &UIFirstPage::menuCloseCallback_Play);
+    PlayGlow = addSprite(this, "ui/btn_title_play_glow0001.png", playAt, level::title::kPlayGlow);
     PlayGlow->setOpacity(0);
     PlayGlow->setVisible(false);
 
@@ -94,7 +94,8 @@ void UIFirstPage::initUI() {
     const char* icons[3] = {"ui/icon_title_google0001.png", "ui/icon_option_support.png",
                             "ui/icon_title_option0001.png"};
     const TextId texts[3] = {TextId::kGames, TextId::kSupport, TextId::kOptions};
-    const int zs[3] = {3, 4, 4};
+    const int zs[3] = {level::title::kGamesButton, level::title::kSmallButtons,
+                       level::title::kSmallButtons};
     void (UIFirstPage::*handlers[3])(eng::Node*) = {&UIFirstPage::menuCloseCallback_GooglePlay,
                                                     &UIFirstPage::menuCloseCallback_Email,
                                                     &UIFirstPage::menuCloseCallback_Option};
@@ -124,11 +125,11 @@ void UIFirstPage::buildSpark() {
     auto frames = eng::Animation::createFromFiles(files, kSparkFrameTime);
     const float length = frames->duration();
 
-    SparkAnimation = addSprite(this, files.front().c_str(), at, 1);
+    SparkAnimation = addSprite(this, files.front().c_str(), at, level::title::kSpark);
     SparkAnimation->setVisible(false);
-    SparkStill = addSprite(this, "titleani/title_elec0048.png", at, 1);
+    SparkStill = addSprite(this, "titleani/title_elec0048.png", at, level::title::kSpark);
     SparkStill->setVisible(false);
-    SparkGlow = addSprite(this, "ui/title_elec.png", at, 2);
+    SparkGlow = addSprite(this, "ui/title_elec.png", at, level::title::kSparkGlow);
     SparkGlow->setOpacity(0);
 
     SparkAnimation->runAction(forever(seq(show(), animate(frames), hide(), delay(12.3f))));
@@ -185,7 +186,7 @@ void UIFirstPage::watchPresses() {
         return false;
     };
     watcher->addTouchListener(std::move(listener));
-    add(std::move(watcher), kWatcherZ);
+    add(std::move(watcher), level::title::kPressWatcher);
 }
 
 std::array<eng::MenuItemImage*, 4> UIFirstPage::allButtons() const {

@@ -2,6 +2,7 @@
 // a tap goes on to the next stage, the package-cleared overlay, the package list or the notice.
 // The stars are in UIGameResult_Stars.cpp, Replay in UIGameResult_Replay.cpp.
 #include "ui/UIGameResult.h"
+#include "core/DrawLevels.h"
 #include "ui/UIShared.h"
 
 #include <algorithm>
@@ -53,28 +54,31 @@ void UIGameResult::initUI() {
 
     auto guideline = Sprite::create("ui/guideline.png");
     guideline->setScaleX(0);
-    Guideline = placed(this, guideline, {cx, cy - 140}, 0);
-    PraisePicture =
-        placed(this, Sprite::create("ui/text_excellent.png"), {cx, o.y + v.height - 90}, 50);
+    Guideline = placed(this, guideline, {cx, cy - 140}, level::result::kGuideline);
+    PraisePicture = placed(this, Sprite::create("ui/text_excellent.png"), {cx, o.y + v.height - 90},
+                           level::result::kPraise);
     // The spark plays on an empty picture, so nothing is left of it when its frames are done.
-    SparkAnimation = placed(PraisePicture, std::make_shared<Sprite>(), {242, 31}, 1);
+    SparkAnimation =
+        placed(PraisePicture, std::make_shared<Sprite>(), {242, 31}, level::result::kPraiseSpark);
     SparkAnimation->setVisible(false);
-    SparkStill =
-        placed(PraisePicture, Sprite::create("resultani/result_elec0073.png"), {242, 31}, 1);
+    SparkStill = placed(PraisePicture, Sprite::create("resultani/result_elec0073.png"), {242, 31},
+                        level::result::kPraiseSpark);
     SparkStill->setVisible(false);
-    Trophy = placed(this, Sprite::create("ui/text_trophy.png"), {cx, cy - 190}, 0);
+    Trophy = placed(this, Sprite::create("ui/text_trophy.png"), {cx, cy - 190},
+                    level::result::kGuideline);
 
     auto percent = Label::createWithTTF("90%", "fonts/Poppins-Regular.ttf", 28, {150, 40},
                                         HAlign::Right, VAlign::Center);
     percent->setTextColor(kGold);
-    PercentLabel = placed(this, percent, {cx - 170, cy - 190}, 100);
+    PercentLabel = placed(this, percent, {cx - 170, cy - 190}, level::result::kTexts);
     auto cleared =
         Label::createWithTTF(gameText(TextId::kClearedAgain), "fonts/Poppins-Regular.ttf", 28, {},
                              HAlign::Center, VAlign::Center);
     cleared->setTextColor(kGold);
-    ClearedText = placed(this, cleared, {cx, cy - 190}, 100);
+    ClearedText = placed(this, cleared, {cx, cy - 190}, level::result::kTexts);
     ClearedText->setVisible(false);
-    ContinueGlow = placed(this, Sprite::create("ui/btn_next_glow.png"), {cx, cy - 260}, 100);
+    ContinueGlow =
+        placed(this, Sprite::create("ui/btn_next_glow.png"), {cx, cy - 260}, level::result::kTexts);
     // The stars sit on the guideline, above the trophy row.
     initStars({cx, Guideline->getPosition().y + 4});
     initReplay();

@@ -2,6 +2,7 @@
 // choice, so the next start signs in again only when the player asked for it.
 #include "ui/UIPopup_Google.h"
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/TextId.h"
 #include "engine/App.h"
@@ -39,7 +40,7 @@ eng::Label* addText(eng::Node* window, eng::Ptr<eng::Label> label, eng::Vec2 at,
                     eng::Color3B colour = kWhite) {
     label->setPosition(at);
     label->setColor(colour);
-    return window->add(std::move(label), 4);
+    return window->add(std::move(label), level::popup::kRowFaces);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/TextId.h"
 #include "engine/Action.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr const char* kMedium = "fonts/Poppins-Medium.ttf";
 constexpr const char* kRegular = "fonts/Poppins-Regular.ttf";
-constexpr int kHeaderZ = 100;
 
 struct VisibleArea {
     eng::Vec2 origin;
@@ -43,29 +43,30 @@ void UISelectMap::initUI() {
     const VisibleArea v = visibleArea();
     auto background = eng::Sprite::create("ui/bg_package_a0001.png");
     background->setPosition(v.cx(), v.cy());
-    Background = add(std::move(background), 0);
+    Background = add(std::move(background), level::stageSelect::kBackground);
 
     auto back = eng::MenuItemImage::create("ui/btn_back_b0001.png", "ui/btn_back_b0002.png",
                                            [this](eng::Node* s) { menuCloseCallback_BackBtn(s); });
     back->setPosition(v.origin.x + 80, v.origin.y + 111);
     BackButton = back.get();
-    add(eng::Menu::createWithItem(std::move(back)), 2);
+    add(eng::Menu::createWithItem(std::move(back)), level::stageSelect::kBackButton);
 
     auto backText = eng::Label::createWithTTF(gameText(TextId::kBack), kRegular, 16);
     backText->setTextColor({140, 140, 140, 255});
     backText->setPosition(v.origin.x + 80, v.origin.y + 156);
-    BackText = add(std::move(backText), kHeaderZ);
+    BackText = add(std::move(backText), level::stageSelect::kHeader);
 
     auto title = eng::Label::createWithTTF(gameText(TextId::kPacks), kMedium, 35);
     title->setPosition(v.cx(), v.origin.y + v.size.height - 50);
-    HeaderTitle = add(std::move(title), kHeaderZ);
+    HeaderTitle = add(std::move(title), level::stageSelect::kHeader);
 
     auto total =
         eng::Label::createWithTTF("100", kRegular, 20, {}, eng::HAlign::Left, eng::VAlign::Center);
     total->setPosition(v.origin.x + 80, v.origin.y + v.size.height - 50);
-    HeaderTotal = add(std::move(total), kHeaderZ);
+    HeaderTotal = add(std::move(total), level::stageSelect::kHeader);
 
-    HeaderStar = add(eng::Sprite::create("ui/icon_star_package0001.png"), kHeaderZ);
+    HeaderStar =
+        add(eng::Sprite::create("ui/icon_star_package0001.png"), level::stageSelect::kHeader);
     placeHeaderStar();
 
     setVisible(false);
@@ -129,8 +130,7 @@ eng::Ptr<eng::ScrollView> UISelectMap::makeList(float contentHeight) const {
     list->setScrollBarPositionFromCorner({2, 2});
     list->setBounceEnabled(true);
     list->setTouchEnabled(true);
-    // Above everything on the default level, the transition pictures included.
-    list->setGlobalZOrder(200);
+    list->setGlobalZOrder(level::kStageLists);
     list->setInnerContainerSize({selectmap::kViewWidth, contentHeight});
     return list;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/TextId.h"
 #include "core/UserSaveData.h"
@@ -38,7 +39,7 @@ void UISelectMap::Replash_Scroll() {
     for (auto& item : PackageItems) item.reset();
 
     auto list = makeList(selectmap::kPackageContentHeight);
-    PackageList = add(std::move(list), 10);
+    PackageList = add(std::move(list), level::stageSelect::kLists);
     eng::Node* content = PackageList->getInnerContainer();
     for (int n = 1; n <= selectmap::kPackages; ++n) buildPackageRow(n, content);
 

@@ -2,6 +2,7 @@
 // time it is shown, and the taps that start a stage.
 #include <string>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/TextId.h"
 #include "core/UserSaveData.h"
@@ -80,7 +81,7 @@ void UISelectMap::showStageGrid(int package, bool fast) {
     save->PackageIndex = package;
 
     removeStageGrid();
-    setScrollSelectIndex(add(makeList(selectmap::kGridContentHeight), 10));
+    setScrollSelectIndex(add(makeList(selectmap::kGridContentHeight), level::stageSelect::kLists));
     eng::Node* content = ScrollSelectIndex->getInnerContainer();
     for (int s = 1; s <= selectmap::kStagesPerGrid; ++s) buildStageCell(package, s, content);
 
