@@ -1,10 +1,10 @@
 // The question box. Sections: layout, the five kinds, the handlers.
 #include "ui/UIAskBox.h"
-#include "core/DrawLevels.h"
 #include "ui/UIShared.h"
 
 #include <tuple>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/TextId.h"
 #include "core/UserSaveData.h"
@@ -103,6 +103,20 @@ void UIAskBox::initUI() {
         *slot = add(std::move(picture), level::ask::kPictures);
         (*slot)->setVisible(false);
     }
+    uikit::nameNodes({{Backdrop, "backdrop"},
+                      {Panel, "panel"},
+                      {TitleLabel, "title"},
+                      {MessageLabel, "message"},
+                      {YesButton, "yes"},
+                      {YesLabel, "yes_caption"},
+                      {NoButton, "no"},
+                      {NoLabel, "no_caption"},
+                      {SingleButton, "ok"},
+                      {SingleLabel, "ok_caption"},
+                      {NoteLabel, "note"},
+                      {Logo, "logo"},
+                      {ReviewStar, "review_star"},
+                      {MailIcon, "mail_icon"}});
     setVisible(false);
 }
 

@@ -1,11 +1,11 @@
 // The coin overlay: a gift box wobbles open, a coin with the amount pops out, then the thanks.
 #include "ui/UIEffect_GiftAd.h"
-#include "core/DrawLevels.h"
 #include "ui/UIShared.h"
 
 #include <algorithm>
 #include <string>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/GameNumbers.h"
 #include "core/TextId.h"
@@ -60,6 +60,13 @@ void UIEffect_GiftAd::initUI() {
     MessageLabel->setString(gameText(TextId::kSignInBonusThanks));
     placeOkBelowMessage();
     MessageLabel->setString(gameText(TextId::kVideoRewardThanks));
+    uikit::nameNodes({{MessageLabel, "message"},
+                      {OkButton, "ok"},
+                      {Light, "light"},
+                      {GiftBox, "gift_box"},
+                      {Coin, "coin"},
+                      {AmountLabel, "amount"},
+                      {ThanksPicture, "thanks"}});
     setVisible(false);
 }
 

@@ -48,6 +48,11 @@ void UIEffect_GiftBox::initUI() {
     auto coin = Sprite::create("ui/giftget_coin.png");
     coin->setPosition(p.width / 2 + 165, p.height / 2);
     Coin = Panel->add(coin, level::overlay::kPanelCoin);
+    uikit::nameNodes({{Panel, "panel"},
+                      {FirstLabel, "first_line"},
+                      {SecondLabel, "second_line"},
+                      {GiftBox, "gift_box"},
+                      {Coin, "coin"}});
     setVisible(false);
 }
 

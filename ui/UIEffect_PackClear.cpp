@@ -73,6 +73,14 @@ void UIEffect_PackClear::initUI() {
                        level::overlay::kCoin);
     CongratsPicture = placed(this, Sprite::create("ui/text_congrats.png"), {cx, cy + 50},
                              level::overlay::kHeading);
+    uikit::nameNodes({{PackageNameLabel, "package_name"},
+                      {SecondLabel, "package_cleared"},
+                      {NextButton, "next"},
+                      {UpperLine, "upper_line"},
+                      {LowerLine, "lower_line"},
+                      {Trophy, "trophy"},
+                      {Lightning, "lightning"},
+                      {CongratsPicture, "congrats"}});
     setVisible(false);
 }
 

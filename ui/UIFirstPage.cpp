@@ -64,13 +64,17 @@ eng::MenuItemImage* UIFirstPage::addButton(const char* normal, const char* press
     return raw;
 }
 
-void UIFirstPage::decorateSmallButton(eng::MenuItemImage* button, const char* icon, TextId text) {
+void UIFirstPage::decorateSmallButton(eng::MenuItemImage* button, const std::string& name,
+                                      const char* icon, TextId text) {
+    button->setName(name);
     eng::Size size = button->getContentSize();
     auto picture = eng::Sprite::create(icon);
+    picture->setName(name + "_icon");
     picture->setPosition(size.width / 2, size.height / 2);
     picture->setScale(0.8f);
     button->add(std::move(picture));
     auto label = eng::Label::createWithTTF(gameText(text), "fonts/Poppins-Regular.ttf", 16);
+    label->setName(name + "_caption");
     label->setTextColor({140, 140, 140, 255});
     label->setPosition(size.width / 2, size.height);
     button->add(std::move(label));
@@ -80,19 +84,24 @@ void UIFirstPage::initUI() {
     Area a = visibleArea();
     Background = addSprite(this, "ui/bg_title_a0001.png", {a.cx, a.cy}, level::title::kBackground);
     Logo = addSprite(this, "ui/title_logo0001.png", {a.cx, a.cy + kLogoRise}, level::title::kLogo);
+    Background->setName("background");
+    Logo->setName("logo");
     Logo->setOpacity(0);
     buildSpark();
 
     eng::Vec2 playAt{a.cx, a.oy + a.h / 2.2f};
     PlayButton = addButton("ui/btn_title_play0001.png", "ui/btn_title_play0002.png", playAt,
                            level::title::kPlayButton, &UIFirstPage::menuCloseCallback_Play);
+    PlayButton->setName("play");
     PlayGlow = addSprite(this, "ui/btn_title_play_glow0001.png", playAt, level::title::kPlayGlow);
+    PlayGlow->setName("play_glow");
     PlayGlow->setOpacity(0);
     PlayGlow->setVisible(false);
 
     smallButtonX_ = {a.cx - 160, a.cx - 53, a.cx + 160};
     const char* icons[3] = {"ui/icon_title_google0001.png", "ui/icon_option_support.png",
                             "ui/icon_title_option0001.png"};
+    const char* names[3] = {"games", "support", "options"};
     const TextId texts[3] = {TextId::kGames, TextId::kSupport, TextId::kOptions};
     const int zs[3] = {level::title::kGamesButton, level::title::kSmallButtons,
                        level::title::kSmallButtons};
@@ -102,7 +111,7 @@ void UIFirstPage::initUI() {
     for (size_t i = 0; i < 3; ++i) {
         SmallButtons[i] = addButton("ui/btn_title_b0001.png", "ui/btn_title_b0002.png",
                                     {smallButtonX_[i], a.oy + kSmallButtonsY}, zs[i], handlers[i]);
-        decorateSmallButton(SmallButtons[i], icons[i], texts[i]);
+        decorateSmallButton(SmallButtons[i], names[i], icons[i], texts[i]);
     }
 
     // The glow pulses for ever; it stays unseen until the opening shows it.
@@ -126,10 +135,13 @@ void UIFirstPage::buildSpark() {
     const float length = frames->duration();
 
     SparkAnimation = addSprite(this, files.front().c_str(), at, level::title::kSpark);
+    SparkAnimation->setName("spark");
     SparkAnimation->setVisible(false);
     SparkStill = addSprite(this, "titleani/title_elec0048.png", at, level::title::kSpark);
+    SparkStill->setName("spark");
     SparkStill->setVisible(false);
     SparkGlow = addSprite(this, "ui/title_elec.png", at, level::title::kSparkGlow);
+    SparkGlow->setName("spark_glow");
     SparkGlow->setOpacity(0);
 
     SparkAnimation->runAction(forever(seq(show(), animate(frames), hide(), delay(12.3f))));

@@ -2,6 +2,7 @@
 // The title screen: logo, the electric spark's 13.9 s cycle, Play and three small buttons. On the
 // very first launch it starts stage 1 of package 1 by itself.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/TextId.h"
@@ -33,7 +34,8 @@ class UIFirstPage : public UIBase {
     void buildSpark();
     eng::MenuItemImage* addButton(const char* normal, const char* pressed, eng::Vec2 at, int z,
                                   void (UIFirstPage::*handler)(eng::Node*));
-    void decorateSmallButton(eng::MenuItemImage* button, const char* icon, TextId text);
+    void decorateSmallButton(eng::MenuItemImage* button, const std::string& name, const char* icon,
+                             TextId text);
     // The title's gate on every button; plays the click sound when the press may act.
     bool passesButtonGate(const eng::Node* button) const;
     void showComplete();

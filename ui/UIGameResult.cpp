@@ -2,13 +2,13 @@
 // a tap goes on to the next stage, the package-cleared overlay, the package list or the notice.
 // The stars are in UIGameResult_Stars.cpp, Replay in UIGameResult_Replay.cpp.
 #include "ui/UIGameResult.h"
-#include "core/DrawLevels.h"
 #include "ui/UIShared.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/GameNumbers.h"
 #include "core/TextId.h"
@@ -82,6 +82,14 @@ void UIGameResult::initUI() {
     // The stars sit on the guideline, above the trophy row.
     initStars({cx, Guideline->getPosition().y + 4});
     initReplay();
+    uikit::nameNodes({{Guideline, "guideline"},
+                      {PraisePicture, "praise"},
+                      {SparkAnimation, "praise_spark"},
+                      {SparkStill, "praise_spark"},
+                      {Trophy, "trophy"},
+                      {PercentLabel, "percent"},
+                      {ClearedText, "cleared_again"},
+                      {ContinueGlow, "continue_glow"}});
     setVisible(false);
 }
 

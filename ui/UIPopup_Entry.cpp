@@ -32,6 +32,13 @@ void ToggleRow::show(bool on) const {
     caption->setColor(on ? kWhite : kGrey);
 }
 
+void ToggleRow::nameAs(const std::string& name) const {
+    onButton->setName(name + "_on");
+    offButton->setName(name + "_off");
+    icon->setName(name + "_icon");
+    caption->setName(name + "_caption");
+}
+
 void EntryAnimation::add(eng::Node* element, float delay) {
     add(element, element->getPosition(), delay);
 }
@@ -82,6 +89,7 @@ eng::Sprite* addBackdrop(eng::Node* window) {
     auto backdrop = eng::Sprite::create("ui/black_popup_small.png");
     backdrop->setScale(15);
     backdrop->setPosition(visibleCentre());
+    backdrop->setName("backdrop");
     return window->add(std::move(backdrop), level::popup::kBackdrop);
 }
 
@@ -89,6 +97,7 @@ eng::Label* addTitle(eng::Node* window, const std::string& title) {
     const eng::Vec2 o = eng::App::instance().visibleOrigin();
     auto label = eng::Label::createWithTTF(title, "fonts/Poppins-Medium.ttf", 34);
     label->setPosition(o.x + 240, o.y + 740);
+    label->setName("title");
     return window->add(std::move(label), level::popup::kTitle);
 }
 

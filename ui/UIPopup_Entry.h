@@ -23,6 +23,8 @@ struct ToggleRow {
     eng::Label* caption = nullptr;
 
     void show(bool on) const;
+    // Names the row's parts NAME_on, NAME_off, NAME_icon and NAME_caption.
+    void nameAs(const std::string& name) const;
 };
 
 // The elements of one pop-up with their final places and the delay of their row.

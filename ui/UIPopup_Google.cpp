@@ -69,6 +69,12 @@ void UIPopup_Google::initUI() {
         popup::addButton(this, kCancel[0], kCancel[1], handler(this, &P::menuCloseCallback_Cancel),
                          {a.cx, a.cy - 280});
 
+    AchieveRow.nameAs("achievements");
+    uikit::nameNodes({{SignInButton, "sign_in"},
+                      {SignOutButton, "sign_out"},
+                      {SignLabel, "sign_caption"},
+                      {CancelButton, "close"}});
+
     Entry.add(TitleLabel, {a.cx, a.cy + 340}, 0.1f);
     Entry.add({SignInButton, SignOutButton, SignLabel}, 0.2f);
     Entry.add(AchieveRow, 0.3f);
@@ -170,6 +176,14 @@ void UIPopup_GoogleSignIn::initUI() {
     CancelButton =
         popup::addButton(this, kCancel[0], kCancel[1], handler(this, &P::menuCloseCallback_Cancel),
                          {a.cx, a.cy - 280});
+
+    uikit::nameNodes({{SignInButton, "sign_in"},
+                      {ButtonLabel, "sign_in_caption"},
+                      {Heading, "heading"},
+                      {FirstLine, "first_line"},
+                      {SecondLine, "second_line"},
+                      {ThirdLine, "third_line"},
+                      {CancelButton, "close"}});
 
     Entry.add(TitleLabel, {a.cx, a.cy + 340}, 0.1f);
     Entry.add({SignInButton, ButtonLabel}, 0.2f);

@@ -54,6 +54,13 @@ void UIPopup_Option::initUI() {
     CancelButton = popup::addButton(this, "ui/btn_popup_c0001.png", "ui/btn_popup_c0002.png",
                                     handler(this, &P::menuCloseCallback_Cancel), {cx, cy - 280});
 
+    SoundRow.nameAs("sound");
+    PushRow.nameAs("reminders");
+    uikit::nameNodes({{SupportButton, "support"},
+                      {SupportIcon, "support_icon"},
+                      {SupportLabel, "support_caption"},
+                      {CancelButton, "close"}});
+
     Entry.add(TitleLabel, {cx, cy + 340}, kTitleDelay);
     Entry.add(SoundRow, kSoundDelay);
     Entry.add(PushRow, kPushDelay);

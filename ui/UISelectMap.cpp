@@ -43,30 +43,36 @@ void UISelectMap::initUI() {
     const VisibleArea v = visibleArea();
     auto background = eng::Sprite::create("ui/bg_package_a0001.png");
     background->setPosition(v.cx(), v.cy());
+    background->setName("background");
     Background = add(std::move(background), level::stageSelect::kBackground);
 
     auto back = eng::MenuItemImage::create("ui/btn_back_b0001.png", "ui/btn_back_b0002.png",
                                            [this](eng::Node* s) { menuCloseCallback_BackBtn(s); });
     back->setPosition(v.origin.x + 80, v.origin.y + 111);
+    back->setName("back");
     BackButton = back.get();
     add(eng::Menu::createWithItem(std::move(back)), level::stageSelect::kBackButton);
 
     auto backText = eng::Label::createWithTTF(gameText(TextId::kBack), kRegular, 16);
+    backText->setName("back_caption");
     backText->setTextColor({140, 140, 140, 255});
     backText->setPosition(v.origin.x + 80, v.origin.y + 156);
     BackText = add(std::move(backText), level::stageSelect::kHeader);
 
     auto title = eng::Label::createWithTTF(gameText(TextId::kPacks), kMedium, 35);
+    title->setName("title");
     title->setPosition(v.cx(), v.origin.y + v.size.height - 50);
     HeaderTitle = add(std::move(title), level::stageSelect::kHeader);
 
     auto total =
         eng::Label::createWithTTF("100", kRegular, 20, {}, eng::HAlign::Left, eng::VAlign::Center);
+    total->setName("star_total");
     total->setPosition(v.origin.x + 80, v.origin.y + v.size.height - 50);
     HeaderTotal = add(std::move(total), level::stageSelect::kHeader);
 
     HeaderStar =
         add(eng::Sprite::create("ui/icon_star_package0001.png"), level::stageSelect::kHeader);
+    HeaderStar->setName("star_total_icon");
     placeHeaderStar();
 
     setVisible(false);

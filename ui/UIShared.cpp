@@ -10,6 +10,10 @@ bool inputReady() {
     return ui && ui->getInputReady();
 }
 
+void nameNodes(std::initializer_list<std::pair<eng::Node*, const char*>> named) {
+    for (auto [node, name] : named) node->setName(name);
+}
+
 void click() {
     if (GameManager* gm = GameManager::_sm_SharedGameManager) gm->playEffect("Sound/Button.wav");
 }

@@ -1,5 +1,8 @@
 #pragma once
 // Small helpers every window uses: the input gate, the button sound and placing a child.
+#include <initializer_list>
+#include <utility>
+
 #include "engine/Node.h"
 
 namespace uikit {
@@ -8,6 +11,10 @@ namespace uikit {
 bool inputReady();
 // The button sound, unless sound is off.
 void click();
+
+// Gives each node its name: what the dump's list of things shows and what tests and tools look
+// for.
+void nameNodes(std::initializer_list<std::pair<eng::Node*, const char*>> named);
 
 // Adds a node to a parent at a position and hands back a plain pointer to it.
 template <class T>
