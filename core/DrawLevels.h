@@ -148,7 +148,8 @@ static_assert(kBackground < kBackButton && kBackButton < kLists && kLists < kHea
 
 // The result screen.
 namespace result {
-constexpr int kGuideline = 0;  // the trophy row shares it
+constexpr int kGuideline = 0;
+constexpr int kTrophy = 0;  // the trophy row, on the guideline's level
 constexpr int kPraise = 50;
 // The spark inside the praise picture.
 constexpr int kPraiseSpark = 1;

@@ -64,8 +64,8 @@ void UIGameResult::initUI() {
     SparkStill = placed(PraisePicture, Sprite::create("resultani/result_elec0073.png"), {242, 31},
                         level::result::kPraiseSpark);
     SparkStill->setVisible(false);
-    Trophy = placed(this, Sprite::create("ui/text_trophy.png"), {cx, cy - 190},
-                    level::result::kGuideline);
+    Trophy =
+        placed(this, Sprite::create("ui/text_trophy.png"), {cx, cy - 190}, level::result::kTrophy);
 
     auto percent = Label::createWithTTF("90%", "fonts/Poppins-Regular.ttf", 28, {150, 40},
                                         HAlign::Right, VAlign::Center);
