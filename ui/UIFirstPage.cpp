@@ -117,7 +117,6 @@ void UIFirstPage::initUI() {
     // The glow pulses for ever; it stays unseen until the opening shows it.
     PlayGlow->runAction(forever(seq(fadeIn(0.5f), delay(0.5f), fadeOut(0.5f))));
     watchPresses();
-    Start_AppStartAction();
 }
 
 // --- The spark cycle: three loops of 13.9 s that stay in step --------------------------------
@@ -134,13 +133,13 @@ void UIFirstPage::buildSpark() {
     auto frames = eng::Animation::createFromFiles(files, kSparkFrameTime);
     const float length = frames->duration();
 
-    SparkAnimation = addSprite(this, files.front().c_str(), at, level::title::kSpark);
+    SparkAnimation = asEffect(addSprite(this, files.front().c_str(), at, level::title::kSpark));
     SparkAnimation->setName("spark");
     SparkAnimation->setVisible(false);
-    SparkStill = addSprite(this, "titleani/title_elec0048.png", at, level::title::kSpark);
+    SparkStill = asEffect(addSprite(this, "titleani/title_elec0048.png", at, level::title::kSpark));
     SparkStill->setName("spark");
     SparkStill->setVisible(false);
-    SparkGlow = addSprite(this, "ui/title_elec.png", at, level::title::kSparkGlow);
+    SparkGlow = asEffect(addSprite(this, "ui/title_elec.png", at, level::title::kSparkGlow));
     SparkGlow->setName("spark_glow");
     SparkGlow->setOpacity(0);
 
