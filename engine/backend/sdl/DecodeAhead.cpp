@@ -9,6 +9,7 @@ namespace eng::sdl {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // The layout every texture of the cache ends up in, so the frame that uploads it copies only.
 SDL_Surface* decode(const std::string& path) {
     SDL_Surface* raw = IMG_Load(path.c_str());
@@ -18,6 +19,7 @@ SDL_Surface* decode(const std::string& path) {
     SDL_FreeSurface(raw);
     return argb;
 }
+#endif
 
 }  // namespace
 
