@@ -12,6 +12,9 @@
 
 class UIFirstPage : public UIBase {
   public:
+    // The pictures the title's first frame shows (its background and the spark's first frame;
+    // everything else starts unseen): the window decodes them while it opens.
+    static std::vector<std::string> firstFramePictures();
     void initUI();
     void Start_AppStartAction();
     void End_AppStartAction();
