@@ -108,26 +108,12 @@ Rect drawnPartOf(const eng::Sprite& picture) {
 // A label's text as drawn: the measured text, placed in its box by the label's alignment, less
 // the room the font keeps above its tallest letters and below its deepest ones.
 Rect inkOf(const eng::Label& label) {
-    const eng::LabelStyle& style = label.style();
-    const eng::Size content = label.getContentSize();
-    eng::Size text = eng::App::instance().textMetrics().measure(style.font, style.size,
-                                                                label.getString(), style.box.width);
-    if (style.outline) {
-        text.width += 2.0f * static_cast<float>(style.outlineWidth);
-        text.height += 2.0f * static_cast<float>(style.outlineWidth);
-    }
-    text.width = std::min(text.width, content.width);
-    text.height = std::min(text.height, content.height);
-    const float spareX = content.width - text.width, spareY = content.height - text.height;
-    const float x = style.hAlign == eng::HAlign::Left     ? 0
-                    : style.hAlign == eng::HAlign::Center ? spareX / 2
-                                                          : spareX;
-    const float y = style.vAlign == eng::VAlign::Bottom   ? 0
-                    : style.vAlign == eng::VAlign::Center ? spareY / 2
-                                                          : spareY;
-    const float above = std::min(kRoomAbove * style.size, text.height / 2);
-    const float below = std::min(kRoomBelow * style.size, text.height / 2);
-    return {x, y + below, text.width, text.height - above - below};
+    const float size = label.style().size;
+    const Rect text = label.textBounds();
+    const float above = std::min(kRoomAbove * size, text.size.height / 2);
+    const float below = std::min(kRoomBelow * size, text.size.height / 2);
+    return {text.origin.x, text.origin.y + below, text.size.width,
+            text.size.height - above - below};
 }
 
 std::string pictureName(const std::string& file) {
@@ -166,12 +152,14 @@ bool thingOf(const Node* drawn, SeenNode* seen, const Node** thing) {
     if (const Node* button = buttonOf(drawn, &face)) {
         *thing = button;
         seen->kind = "button";
-        seen->name = button->getName().empty() ? pictureName(face) : button->getName();
+        seen->ownName = !button->getName().empty();
+        seen->name = seen->ownName ? button->getName() : pictureName(face);
         seen->rect = buttonFace(*button, face);
         return true;
     }
     *thing = drawn;
     seen->name = drawn->getName();
+    seen->ownName = !seen->name.empty();
     if (auto* label = dynamic_cast<const eng::Label*>(drawn)) {
         seen->kind = "label";
         if (seen->name.empty()) seen->name = "label";
@@ -209,7 +197,7 @@ void addCells(const CLightMap& board, std::vector<SeenNode>& out) {
             if (board.cell(x, y).Type == CELL_EMPTY) continue;
             const eng::Vec2 c = board.cellCentreInWorld(x, y);
             out.push_back({"CLightMap", "cell " + std::to_string(x) + "," + std::to_string(y),
-                           "cell", Rect(c.x - half, c.y - half, 2 * half, 2 * half)});
+                           "cell", Rect(c.x - half, c.y - half, 2 * half, 2 * half), true});
         }
 }
 

@@ -2,14 +2,19 @@
 // The title screen: logo, the electric spark's 13.9 s cycle, Play and three small buttons. On the
 // very first launch it starts stage 1 of package 1 by itself.
 #include <array>
+#include <string>
 #include <vector>
 
+#include "core/TextId.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "ui/UIBase.h"
 
 class UIFirstPage : public UIBase {
   public:
+    // The pictures the title's first frame shows (its background and the spark's first frame;
+    // everything else starts unseen): the window decodes them while it opens.
+    static std::vector<std::string> firstFramePictures();
     void initUI();
     void Start_AppStartAction();
     void End_AppStartAction();
@@ -32,7 +37,8 @@ class UIFirstPage : public UIBase {
     void buildSpark();
     eng::MenuItemImage* addButton(const char* normal, const char* pressed, eng::Vec2 at, int z,
                                   void (UIFirstPage::*handler)(eng::Node*));
-    void decorateSmallButton(eng::MenuItemImage* button, const char* icon, int text);
+    void decorateSmallButton(eng::MenuItemImage* button, const std::string& name, const char* icon,
+                             TextId text);
     // The title's gate on every button; plays the click sound when the press may act.
     bool passesButtonGate(const eng::Node* button) const;
     void showComplete();

@@ -2,6 +2,7 @@
 // stage again. Its menu swallows the touch, so a press on it is never also the continue tap.
 #include <algorithm>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
@@ -25,7 +26,15 @@ void UIGameResult::initReplay() {
                                       [this](Node* sender) { menuCloseCallback_Replay(sender); });
     item->setName("replay");
     ReplayButton = item.get();
-    add(Menu::createWithItem(item), 100);
+    add(Menu::createWithItem(item), level::result::kTexts);
+    // Where the 480 x 800 design has it, so that the window's layout is measured with it there.
+    ReplayButton->setPosition(besideTheWords());
+}
+
+Vec2 UIGameResult::besideTheWords() const {
+    const Vec2 words = ContinueGlow->getPosition();
+    return {words.x + kContinueWordsHalfWidth + kGap + ReplayButton->getContentSize().width / 2,
+            words.y};
 }
 
 // Beside the words when the visible area is wide enough, else under them; always wholly inside
@@ -40,7 +49,7 @@ void UIGameResult::Place_Replay() {
     const float halfW = size.width / 2, halfH = size.height / 2;
 
     const Vec2 words = ContinueGlow->getPosition();
-    Vec2 at{words.x + kContinueWordsHalfWidth + kGap + halfW, words.y};
+    Vec2 at = besideTheWords();
     if (at.x + halfW + kEdgeMargin > visibleHigh.x)
         at = {words.x, words.y - ContinueGlow->getContentSize().height / 2 - halfH};
     at.x =

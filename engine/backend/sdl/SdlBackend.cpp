@@ -12,6 +12,7 @@
 #include "engine/App.h"
 #include "engine/backend/common/TtfTextMetrics.h"
 #include "engine/backend/sdl/Atlas.h"
+#include "engine/backend/sdl/DecodeAhead.h"
 #include "engine/backend/sdl/DrawCommands.h"
 #include "engine/backend/sdl/Drivers.h"
 #include "engine/backend/sdl/GeometryBatch.h"
@@ -90,6 +91,9 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
     }
     SDL_SetWindowMinimumSize(window_, 60, 100);
 
+    // The first frame's pictures decode while the renderer opens (see DecodeAhead.h).
+    IMG_Init(IMG_INIT_PNG);
+    ahead_ = std::make_unique<sdl::DecodeAhead>(app.assets(), config.firstPictures);
     renderer_ = sdl::openRenderer(window_, config.vsync);
     if (!renderer_) {
         log(std::string("window: no renderer at all: ") + SDL_GetError());
@@ -99,9 +103,9 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
     frameSync_ = sdl::frameSyncFor(renderer_);
-    IMG_Init(IMG_INIT_PNG);
     atlas_ = std::make_unique<sdl::Atlas>(renderer_, sdl::Atlas::pageSizeFor(renderer_));
     textures_ = std::make_unique<sdl::TextureCache>(renderer_, *atlas_);
+    textures_->takeDecodedFrom(ahead_.get());
     labels_ = std::make_unique<sdl::LabelCache>(renderer_, *atlas_);
     batch_ = std::make_unique<sdl::GeometryBatch>(renderer_);
 
@@ -144,6 +148,7 @@ void SdlBackend::stop() {
     labels_.reset();
     textures_.reset();
     atlas_.reset();
+    ahead_.reset();
     batch_.reset();
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
@@ -265,6 +270,10 @@ void SdlBackend::draw(const DrawList& list) {
     haveFrame_ = true;
     labels_->evict(frameNumber_);
     textures_->dropIdle();
+    if (ahead_) {
+        textures_->takeDecodedFrom(nullptr);
+        ahead_.reset();
+    }
 
     if (!useFrameTexture_) {
         SDL_RenderFlush(renderer_);

@@ -40,6 +40,7 @@ class SdlMessageBox;
 namespace sdl {
 class Atlas;
 class TextureCache;
+class DecodeAhead;
 class LabelCache;
 class GeometryBatch;
 }  // namespace sdl
@@ -110,7 +111,8 @@ class SdlBackend : public Backend {
     sdl::FrameSync frameSync_;       // for offscreen frames, see sdl::frameSyncFor
     bool haveFrame_ = false;
 
-    std::unique_ptr<sdl::Atlas> atlas_;  // before the caches that place pieces in it
+    std::unique_ptr<sdl::DecodeAhead> ahead_;  // until the first frame is drawn
+    std::unique_ptr<sdl::Atlas> atlas_;        // before the caches that place pieces in it
     std::unique_ptr<sdl::TextureCache> textures_;
     std::unique_ptr<sdl::LabelCache> labels_;
     std::unique_ptr<sdl::GeometryBatch> batch_;

@@ -22,6 +22,8 @@
 
 namespace eng::sdl {
 
+class DecodeAhead;
+
 struct Texture {
     SDL_Texture* texture = nullptr;  // owned by the cache or the atlas
     int width = 0, height = 0;       // the picture's, pixels
@@ -46,6 +48,9 @@ class TextureCache {
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
+    // Pictures decoded ahead of their first frame are taken from there instead of their files
+    // (null: none).
+    void takeDecodedFrom(DecodeAhead* ahead) { ahead_ = ahead; }
     // The frame being drawn; pictures got from now on count as used on it.
     void beginFrame(uint64_t frame) { frame_ = frame; }
     // The picture for an asset name; texture is null when it cannot be had.
@@ -62,6 +67,7 @@ class TextureCache {
     void release(Texture& t);
     SDL_Renderer* renderer_;
     Atlas& atlas_;
+    DecodeAhead* ahead_ = nullptr;
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
