@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -40,8 +42,6 @@ std::string Assets::fullPath(const std::string& name) const {
     if (!isPlainRelativeName(name)) return "";
     std::error_code ec;
     const fs::path root = root_.empty() ? fs::path(".") : fs::path(root_);
-    const fs::path full = root / name;
-    if (!fs::exists(full, ec)) return "";
     // Symbolic links inside the folder may point anywhere: the target decides.
     if (resolvedFor_ != root_ || resolvedRoot_.empty()) {
         const fs::path realRoot = fs::weakly_canonical(root, ec);
@@ -49,6 +49,23 @@ std::string Assets::fullPath(const std::string& name) const {
         resolvedFor_ = root_;
         resolvedRoot_ = realRoot.string();
     }
+    // Below the resolved root a name without links is its own real path (names hold no ".."):
+    // one look at each of its few parts instead of resolving the whole path again.
+    fs::path walked(resolvedRoot_);
+    bool linkFound = false;
+    for (const fs::path& part : fs::path(name).lexically_normal()) {
+        if (part.empty() || part == ".") continue;
+        walked /= part;
+        struct stat st {};
+        if (::lstat(walked.c_str(), &st) != 0) return "";
+        if (S_ISLNK(st.st_mode)) {
+            linkFound = true;
+            break;
+        }
+    }
+    if (!linkFound) return walked.string();
+    const fs::path full = root / name;
+    if (!fs::exists(full, ec)) return "";
     const fs::path realRoot(resolvedRoot_);
     const fs::path real = fs::weakly_canonical(full, ec);
     if (ec || !isUnder(real, realRoot)) return "";
