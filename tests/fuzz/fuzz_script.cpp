@@ -41,10 +41,11 @@ const char* nameOf(ScriptCommand::Kind k) {
     return "?";
 }
 
-// The shortest text that reads back as exactly this number.
+// The shortest text without an exponent that reads back as exactly this number: a whole number
+// stays whole ("reward 200000000", not "2e+08", which is no whole number to the reader).
 std::string number(double v) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    char buf[512];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     FUZZ_CHECK(ec == std::errc());
     return std::string(buf, end);
 }
