@@ -1,6 +1,7 @@
 #include "tools/stagegen/Propagation.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace stagegen {
@@ -19,7 +20,7 @@ namespace {
 // Groups of cells joined by edges accepted by a filter.
 class Groups {
   public:
-    explicit Groups(int n) : parent_(n) { std::iota(parent_.begin(), parent_.end(), 0); }
+    explicit Groups(int n) { std::iota(parent_.begin(), parent_.begin() + n, 0); }
     int find(int i) {
         while (parent_[i] != i) i = parent_[i] = parent_[parent_[i]];
         return i;
@@ -27,20 +28,32 @@ class Groups {
     void join(int i, int j) { parent_[find(i)] = find(j); }
 
   private:
-    std::vector<int> parent_;
+    std::array<int, kMaxCells> parent_;
 };
+
+// Per-cell scratch tables of the connection rules, on the stack.
+template <typename T>
+using PerCell = std::array<T, kMaxCells>;
 
 }  // namespace
 
 class Propagator::Run {
   public:
     Run(const Puzzle& puzzle, Bounds& bounds, DeductionCounts* counts)
-        : p_(puzzle), b_(bounds), counts_(counts), queued_(puzzle.cells().size(), true) {
-        for (int i = 0; i < static_cast<int>(puzzle.cells().size()); ++i) queue_.push_back(i);
+        : p_(puzzle), b_(bounds), counts_(counts) {
+        for (int i = 0; i < static_cast<int>(puzzle.cells().size()); ++i) {
+            queued_[i] = true;
+            queue_.push_back(i);
+        }
         for (int e = 0; e < static_cast<int>(bounds.lo.size()); ++e) {
             if (bounds.lo[e] >= 1) crossOut(e);
         }
     }
+
+    // Bounds that a finished run left: every cell's count and every laid wire's crossings are
+    // already applied, so only the cells of the wires that change next need a look.
+    struct Settled {};
+    Run(const Puzzle& puzzle, Bounds& bounds, Settled) : p_(puzzle), b_(bounds), counts_(nullptr) {}
 
     // Rounds: every rule reads the bounds as they stood when the round began and writes into
     // the next bounds, so the round number is how far a deduction lies from the start.
@@ -118,7 +131,7 @@ class Propagator::Run {
 
     void drainQueue() {
         while (ok_ && !queue_.empty()) {
-            const int cell = queue_.back();
+            const int cell = queue_[queue_.size() - 1];
             queue_.pop_back();
             queued_[cell] = false;
             if (countRule(cell) && counts_) ++counts_->count;
@@ -160,7 +173,7 @@ class Propagator::Run {
         for (int e = 0; e < static_cast<int>(b_.hi.size()); ++e) {
             if (b_.hi[e] >= 1) groups.join(p_.edges()[e].a, p_.edges()[e].b);
         }
-        std::vector<char> hasPower(n, 0);
+        PerCell<char> hasPower{};
         for (int i = 0; i < n; ++i) {
             if (p_.cells()[i].power) hasPower[groups.find(i)] = 1;
         }
@@ -174,8 +187,14 @@ class Propagator::Run {
     // no power source on one side must be laid.
     bool cutWires() {
         const int n = static_cast<int>(p_.cells().size());
-        std::vector<int> order(n, -1), low(n, 0), powersBelow(n, 0), parentEdge(n, -1);
-        std::vector<std::pair<int, size_t>> stack;  // cell, next edge slot
+        PerCell<int> order, low, powersBelow, parentEdge;
+        std::fill_n(order.begin(), n, -1);
+        std::fill_n(parentEdge.begin(), n, -1);
+        struct Frame {
+            int cell;
+            size_t slot;  // next edge to look at
+        };
+        SmallList<Frame, kMaxCells> stack;
         int counter = 0;
         bool changed = false;
         for (int root = 0; root < n; ++root) {
@@ -185,7 +204,7 @@ class Propagator::Run {
             order[root] = low[root] = counter++;
             powersBelow[root] = p_.cells()[root].power;
             while (!stack.empty() && ok_) {
-                auto& [v, slot] = stack.back();
+                auto& [v, slot] = stack[stack.size() - 1];
                 const auto& edges = p_.cells()[v].edges;
                 if (slot < edges.size()) {
                     const int e = edges[slot++];
@@ -204,7 +223,7 @@ class Propagator::Run {
                 const int done = v;
                 stack.pop_back();
                 if (stack.empty()) break;
-                const int up = stack.back().first;
+                const int up = stack[stack.size() - 1].cell;
                 low[up] = std::min(low[up], low[done]);
                 powersBelow[up] += powersBelow[done];
                 const int e = parentEdge[done];
@@ -221,12 +240,13 @@ class Propagator::Run {
     }
 
     int componentPowers(int root) {
-        std::vector<char> seen(p_.cells().size(), 0);
-        std::vector<int> todo{root};
+        PerCell<char> seen{};
+        SmallList<int, kMaxCells> todo;
+        todo.push_back(root);
         seen[root] = 1;
         int powers = 0;
         while (!todo.empty()) {
-            const int v = todo.back();
+            const int v = todo[todo.size() - 1];
             todo.pop_back();
             powers += p_.cells()[v].power;
             for (int e : p_.cells()[v].edges) {
@@ -246,7 +266,7 @@ class Propagator::Run {
         for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
             if (b_.lo[e] >= 1) groups.join(p_.edges()[e].a, p_.edges()[e].b);
         }
-        std::vector<int> spare(n, 0), power(n, 0);  // per group: ends still free, power sources
+        PerCell<int> spare{}, power{};  // per group: ends still free, power sources
         for (int i = 0; i < n; ++i) {
             int sumLo = 0;
             for (int e : p_.cells()[i].edges) sumLo += b_.lo[e];
@@ -273,8 +293,8 @@ class Propagator::Run {
     Bounds& b_;
     DeductionCounts* counts_;
     Bounds* next_ = nullptr;  // the round's results, in round mode
-    std::vector<char> queued_;
-    std::vector<int> queue_;
+    PerCell<bool> queued_{};
+    SmallList<int, kMaxCells> queue_;
     bool ok_ = true;
 };
 
@@ -289,8 +309,17 @@ bool Propagator::propagate(Bounds& bounds, DeductionCounts* counts) const {
     return Run(puzzle_, bounds, counts).run();
 }
 
+// The count and cross rules only narrow, and narrow more from narrower bounds, so the bounds they
+// settle on do not depend on the order the cells are looked at; the connection rules always see
+// those settled bounds. Starting from the two cells of the changed wire thus ends in the same
+// bounds as looking at every cell. Only the counts of each rule's steps depend on the order, so
+// a counted run looks at every cell as ever.
 bool Propagator::assume(Bounds& bounds, int edge, int lo, int hi, DeductionCounts* counts) const {
-    Run run(puzzle_, bounds, counts);
+    if (counts) {
+        Run run(puzzle_, bounds, counts);
+        return run.narrow(edge, lo, hi) && run.run();
+    }
+    Run run(puzzle_, bounds, Run::Settled{});
     return run.narrow(edge, lo, hi) && run.run();
 }
 
@@ -301,9 +330,12 @@ int Propagator::roundsToContradiction(Bounds bounds, int edge, int value, bool c
     Run run(puzzle_, bounds, next);
     for (int round = 1; round <= maxRounds; ++round) {
         switch (run.round(connect)) {
-            case Run::RoundEnd::Contradiction: return round;
-            case Run::RoundEnd::Stuck: return 0;
-            case Run::RoundEnd::Changed: break;
+            case Run::RoundEnd::Contradiction:
+                return round;
+            case Run::RoundEnd::Stuck:
+                return 0;
+            case Run::RoundEnd::Changed:
+                break;
         }
     }
     return 0;
