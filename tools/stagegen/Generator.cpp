@@ -31,7 +31,10 @@ constexpr int kLongestWire = 4;  // cells; longer wires make boards that read ba
 // the wires again for every step.
 class Network {
   public:
-    Network(const GenerateOptions& o, Random& rng) : o_(o), rng_(rng) {}
+    Network(const GenerateOptions& o, Random& rng) : o_(o), rng_(rng) {
+        cells_.reserve(static_cast<size_t>(o.powers + o.bulbs));
+        wires_.reserve(2 * static_cast<size_t>(o.powers + o.bulbs));
+    }
 
     bool grow() {
         for (int i = 0; i < o_.powers; ++i) {

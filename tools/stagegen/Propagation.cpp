@@ -53,7 +53,8 @@ class Propagator::Run {
     // Bounds that a finished run left: every cell's count and every laid wire's crossings are
     // already applied, so only the cells of the wires that change next need a look.
     struct Settled {};
-    Run(const Puzzle& puzzle, Bounds& bounds, Settled) : p_(puzzle), b_(bounds), counts_(nullptr) {}
+    Run(const Puzzle& puzzle, Bounds& bounds, Settled)
+        : p_(puzzle), b_(bounds), counts_(nullptr), graphSettledAt_(possibleWires()) {}
 
     // Rounds: every rule reads the bounds as they stood when the round began and writes into
     // the next bounds, so the round number is how far a deduction lies from the start.
@@ -97,7 +98,7 @@ class Propagator::Run {
         bool changed = false;
         const bool wasLaid = b_.lo[e] >= 1;
         if (lo > b_.lo[e]) b_.lo[e] = static_cast<std::int8_t>(lo), changed = true;
-        if (hi < b_.hi[e]) b_.hi[e] = static_cast<std::int8_t>(hi), changed = true;
+        if (hi < b_.hi[e]) b_.hi[e] = static_cast<std::int8_t>(hi), changed = true, ++lowered_;
         if (!changed) return false;
         if (b_.lo[e] > b_.hi[e]) {
             ok_ = false;
@@ -160,11 +161,25 @@ class Propagator::Run {
 
     // Returns whether any bound changed (false also on a contradiction, with ok_ cleared).
     bool connectionRules() {
-        if (!everyGroupCanReachPower()) return false;
-        bool changed = cutWires();
-        if (!ok_) return false;
+        // The first two rules read only which wires are possible, and a top only ever comes
+        // down: with as many possible wires as when they last ran, the graph is the same, they
+        // passed, and every wire they found is laid.
+        bool changed = false;
+        const int possible = possibleWires();
+        if (possible != graphSettledAt_) {
+            if (!everyGroupCanReachPower()) return false;
+            changed = cutWires();
+            if (!ok_) return false;
+            graphSettledAt_ = possible;
+        }
         changed |= closedGroups();
         return ok_ && changed;
+    }
+
+    int possibleWires() const {
+        int possible = 0;
+        for (size_t e = 0; e < b_.hi.size(); ++e) possible += b_.hi[e] >= 1;
+        return possible;
     }
 
     bool everyGroupCanReachPower() {
@@ -173,13 +188,15 @@ class Propagator::Run {
         for (int e = 0; e < static_cast<int>(b_.hi.size()); ++e) {
             if (b_.hi[e] >= 1) groups.join(p_.edges()[e].a, p_.edges()[e].b);
         }
-        PerCell<char> hasPower{};
+        PerCell<int> powers{};
         for (int i = 0; i < n; ++i) {
-            if (p_.cells()[i].power) hasPower[groups.find(i)] = 1;
+            if (p_.cells()[i].power) ++powers[groups.find(i)];
         }
         for (int i = 0; i < n; ++i) {
-            if (!hasPower[groups.find(i)]) return ok_ = false;
+            groupPowers_[i] = powers[groups.find(i)];
+            if (groupPowers_[i] == 0) return ok_ = false;
         }
+        groupsAt_ = lowered_;
         return true;
     }
 
@@ -199,7 +216,9 @@ class Propagator::Run {
         bool changed = false;
         for (int root = 0; root < n; ++root) {
             if (order[root] >= 0) continue;
-            const int rootPowers = componentPowers(root);
+            // A wire ruled out since the groups were found may have split this one.
+            const int rootPowers =
+                lowered_ == groupsAt_ ? groupPowers_[root] : componentPowers(root);
             stack.push_back({root, 0});
             order[root] = low[root] = counter++;
             powersBelow[root] = p_.cells()[root].power;
@@ -293,6 +312,11 @@ class Propagator::Run {
     Bounds& b_;
     DeductionCounts* counts_;
     Bounds* next_ = nullptr;  // the round's results, in round mode
+    // Power sources in each cell's group of possible wires, as found after `groupsAt_` wires had
+    // their top lowered (of `lowered_` so far).
+    PerCell<int> groupPowers_;
+    int lowered_ = 0, groupsAt_ = -1;
+    int graphSettledAt_ = -1;  // possible wires when the graph rules last ran
     PerCell<bool> queued_{};
     SmallList<int, kMaxCells> queue_;
     bool ok_ = true;

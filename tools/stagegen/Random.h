@@ -2,9 +2,24 @@
 // A small random generator of our own (SplitMix64), so a seed makes the same stages on every
 // machine and every standard library.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace stagegen {
+
+namespace detail {
+
+using Remainder = std::uint64_t (*)(std::uint64_t);
+
+// x % (D + 1) for each D, each with its divisor known to the compiler.
+template <std::size_t... D>
+constexpr std::array<Remainder, sizeof...(D)> remainders(std::index_sequence<D...>) {
+    return {[](std::uint64_t x) { return x % (D + 1); }...};
+}
+
+}  // namespace detail
 
 class Random {
   public:
@@ -16,8 +31,15 @@ class Random {
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         return z ^ (z >> 31);
     }
-    // 0..n-1; n must be positive.
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+    // 0..n-1; n must be positive. The generator draws millions of these with small n; a
+    // remainder by a constant is a multiplication, far cheaper than a division.
+    int below(int n) {
+        const std::uint64_t x = next();
+        static constexpr int kSmall = 64;
+        static constexpr auto kRemainders = detail::remainders(std::make_index_sequence<kSmall>{});
+        if (n <= kSmall) return static_cast<int>(kRemainders[n - 1](x));
+        return static_cast<int>(x % static_cast<std::uint64_t>(n));
+    }
     // lo..hi inclusive.
     int between(int lo, int hi) { return lo + below(hi - lo + 1); }
     // True with the given chance in 0..1.
