@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -110,7 +111,7 @@ class Network {
             const Cell c{rng_.below(o_.width), rng_.below(o_.height)};
             if (grid_.occupied(c)) continue;
             grid_.kind[c.x][c.y] = rules::CELL_POWER;
-            cells_.push_back(c);
+            occupy(c);
             return true;
         }
         return false;
@@ -132,7 +133,7 @@ class Network {
                         to};
         if (crossesAny(wire)) return;
         grid_.kind[to.x][to.y] = rules::CELL_BULB;
-        cells_.push_back(to);
+        occupy(to);
         lay(wire);
     }
 
@@ -144,8 +145,8 @@ class Network {
     void closeLoops() {
         bool lost = overfull();
         for (int x = 0; x < rules::kGridSize; ++x) {
-            for (int y = 0; y < rules::kGridSize; ++y) {
-                if (!grid_.occupied({x, y})) continue;
+            for (unsigned rest = column_[x]; rest != 0; rest &= rest - 1) {
+                const int y = std::countr_zero(rest);
                 for (int direction : {rules::DIR_RIGHT, rules::DIR_UP}) {
                     const auto other = nextOccupied(x, y, direction);
                     if (!other || linked_[x][y][direction] || !rng_.chance(o_.loops)) continue;
@@ -170,12 +171,17 @@ class Network {
 
     // The nearest occupied cell right of or above (x, y).
     std::optional<Cell> nextOccupied(int x, int y, int direction) const {
-        const int dx = direction == rules::DIR_RIGHT, dy = 1 - dx;
-        for (Cell c{x + dx, y + dy}; c.x < rules::kGridSize && c.y < rules::kGridSize;
-             c = {c.x + dx, c.y + dy}) {
-            if (grid_.kind[c.x][c.y] != rules::CELL_EMPTY) return c;
-        }
-        return std::nullopt;
+        const bool right = direction == rules::DIR_RIGHT;
+        const unsigned beyond = (right ? row_[y] : column_[x]) & ~((2u << (right ? x : y)) - 1);
+        if (beyond == 0) return std::nullopt;
+        const int at = std::countr_zero(beyond);
+        return right ? Cell{at, y} : Cell{x, at};
+    }
+
+    void occupy(Cell c) {
+        cells_.push_back(c);
+        row_[c.y] |= 1u << c.x;
+        column_[c.x] |= 1u << c.y;
     }
 
     using CellTable = std::array<std::array<bool, rules::kGridSize>, rules::kGridSize>;
@@ -189,6 +195,8 @@ class Network {
     CellTable underRow_{}, underColumn_{};  // cells a row (column) wire passes over
     // Which way a cell is wired to its nearest neighbour (rules::Direction).
     std::array<std::array<std::array<bool, 4>, rules::kGridSize>, rules::kGridSize> linked_{};
+    // Occupied cells as bits: row_[y] bit x, column_[x] bit y.
+    std::array<unsigned, rules::kGridSize> row_{}, column_{};
 };
 
 // Two power sources side by side could share any wire at all: no such stage is ever unique.

@@ -285,17 +285,19 @@ class Propagator::Run {
         for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
             if (b_.lo[e] >= 1) groups.join(p_.edges()[e].a, p_.edges()[e].b);
         }
-        PerCell<int> spare{}, power{};  // per group: ends still free, power sources
+        // Per group (at its first cell's index): ends still free, power sources.
+        PerCell<int> group, spare, power;
+        for (int i = 0; i < n; ++i) group[i] = groups.find(i), spare[i] = power[i] = 0;
         for (int i = 0; i < n; ++i) {
             int sumLo = 0;
             for (int e : p_.cells()[i].edges) sumLo += b_.lo[e];
-            spare[groups.find(i)] += p_.cells()[i].maxEnds - sumLo;
-            power[groups.find(i)] += p_.cells()[i].power;
+            spare[group[i]] += p_.cells()[i].maxEnds - sumLo;
+            power[group[i]] += p_.cells()[i].power;
         }
         bool changed = false;
         for (int e = 0; e < static_cast<int>(b_.lo.size()) && ok_; ++e) {
             if (b_.decided(e)) continue;
-            const int ga = groups.find(p_.edges()[e].a), gb = groups.find(p_.edges()[e].b);
+            const int ga = group[p_.edges()[e].a], gb = group[p_.edges()[e].b];
             if (power[ga] || power[gb]) continue;
             const int free = spare[ga] + (ga == gb ? 0 : spare[gb]);
             // Raising the wire to its top uses 2 * (hi - lo) of the free ends; the count rule
