@@ -62,15 +62,29 @@ class Propagator::Run {
     Run(const Puzzle& puzzle, Bounds& bounds, Bounds& next)
         : p_(puzzle), b_(bounds), counts_(nullptr), next_(&next) {}
 
+    // After the first round, a cell none of whose wires changed would only repeat what it
+    // wrote in the round before, and so would a wire laid before that round: both are skipped.
     RoundEnd round(bool connect) {
         *next_ = b_;
-        for (int i = 0; i < static_cast<int>(p_.cells().size()) && ok_; ++i) countRule(i);
-        for (int e = 0; e < static_cast<int>(b_.lo.size()) && ok_; ++e) {
-            if (b_.lo[e] >= 1) crossOut(e);
+        const int n = static_cast<int>(p_.cells().size());
+        const int edges = static_cast<int>(b_.lo.size());
+        for (int i = 0; i < n && ok_; ++i) {
+            if (firstRound_ || touched_[i]) countRule(i);
+        }
+        for (int e = 0; e < edges && ok_; ++e) {
+            if (b_.lo[e] >= 1 && (firstRound_ || justLaid_[e])) crossOut(e);
         }
         if (ok_ && connect) connectionRules();
         if (!ok_) return RoundEnd::Contradiction;
-        const bool changed = next_->lo != b_.lo || next_->hi != b_.hi;
+        bool changed = false;
+        std::fill_n(touched_.begin(), n, false);
+        for (int e = 0; e < edges; ++e) {
+            justLaid_[e] = b_.lo[e] < 1 && next_->lo[e] >= 1;
+            if (next_->lo[e] == b_.lo[e] && next_->hi[e] == b_.hi[e]) continue;
+            changed = true;
+            touched_[p_.edges()[e].a] = touched_[p_.edges()[e].b] = true;
+        }
+        firstRound_ = false;
         b_ = *next_;
         return changed ? RoundEnd::Changed : RoundEnd::Stuck;
     }
@@ -319,6 +333,10 @@ class Propagator::Run {
     PerCell<int> groupPowers_;
     int lowered_ = 0, groupsAt_ = -1;
     int graphSettledAt_ = -1;  // possible wires when the graph rules last ran
+    // Round mode: cells with a wire changed, wires laid, in the last round.
+    bool firstRound_ = true;
+    PerCell<bool> touched_;
+    std::array<bool, kMaxEdges> justLaid_;
     PerCell<bool> queued_{};
     SmallList<int, kMaxCells> queue_;
     bool ok_ = true;
