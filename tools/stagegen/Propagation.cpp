@@ -196,19 +196,28 @@ class Propagator::Run {
         return possible;
     }
 
+    // Walks each group of cells joined by possible wires, noting its power sources.
     bool everyGroupCanReachPower() {
         const int n = static_cast<int>(p_.cells().size());
-        Groups groups(n);
-        for (int e = 0; e < static_cast<int>(b_.hi.size()); ++e) {
-            if (b_.hi[e] >= 1) groups.join(p_.edges()[e].a, p_.edges()[e].b);
-        }
-        PerCell<int> powers{};
-        for (int i = 0; i < n; ++i) {
-            if (p_.cells()[i].power) ++powers[groups.find(i)];
-        }
-        for (int i = 0; i < n; ++i) {
-            groupPowers_[i] = powers[groups.find(i)];
-            if (groupPowers_[i] == 0) return ok_ = false;
+        PerCell<bool> seen;
+        std::fill_n(seen.begin(), n, false);
+        SmallList<int, kMaxCells> members;
+        for (int root = 0; root < n; ++root) {
+            if (seen[root]) continue;
+            members.clear();
+            members.push_back(root);
+            seen[root] = true;
+            int powers = 0;
+            for (size_t next = 0; next < members.size(); ++next) {
+                const PuzzleCell& cell = p_.cells()[members[next]];
+                powers += cell.power;
+                for (size_t k = 0; k < cell.edges.size(); ++k) {
+                    const int w = cell.neighbours[k];
+                    if (b_.hi[cell.edges[k]] >= 1 && !seen[w]) seen[w] = true, members.push_back(w);
+                }
+            }
+            if (powers == 0) return ok_ = false;
+            for (int i : members) groupPowers_[i] = powers;
         }
         groupsAt_ = lowered_;
         return true;
@@ -238,11 +247,11 @@ class Propagator::Run {
             powersBelow[root] = p_.cells()[root].power;
             while (!stack.empty() && ok_) {
                 auto& [v, slot] = stack[stack.size() - 1];
-                const auto& edges = p_.cells()[v].edges;
-                if (slot < edges.size()) {
-                    const int e = edges[slot++];
+                const PuzzleCell& cell = p_.cells()[v];
+                if (slot < cell.edges.size()) {
+                    const int w = cell.neighbours[slot];
+                    const int e = cell.edges[slot++];
                     if (b_.hi[e] < 1 || e == parentEdge[v]) continue;
-                    const int w = p_.edges()[e].a == v ? p_.edges()[e].b : p_.edges()[e].a;
                     if (order[w] < 0) {
                         order[w] = low[w] = counter++;
                         parentEdge[w] = e;
@@ -282,10 +291,10 @@ class Propagator::Run {
             const int v = todo[todo.size() - 1];
             todo.pop_back();
             powers += p_.cells()[v].power;
-            for (int e : p_.cells()[v].edges) {
-                if (b_.hi[e] < 1) continue;
-                const int w = p_.edges()[e].a == v ? p_.edges()[e].b : p_.edges()[e].a;
-                if (!seen[w]) seen[w] = 1, todo.push_back(w);
+            const PuzzleCell& cell = p_.cells()[v];
+            for (size_t k = 0; k < cell.edges.size(); ++k) {
+                const int w = cell.neighbours[k];
+                if (b_.hi[cell.edges[k]] >= 1 && !seen[w]) seen[w] = 1, todo.push_back(w);
             }
         }
         return powers;

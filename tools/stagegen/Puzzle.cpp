@@ -69,6 +69,8 @@ void Puzzle::addEdges() {
             const int e = static_cast<int>(edges_.size());
             cells_[edge.a].edges.push_back(e);
             cells_[edge.b].edges.push_back(e);
+            cells_[edge.a].neighbours.push_back(edge.b);
+            cells_[edge.b].neighbours.push_back(edge.a);
             edges_.push_back(edge);
         }
     }

@@ -28,7 +28,8 @@ struct PuzzleCell {
     // unwired), exactly its number if shown.
     int minEnds = 0, maxEnds = 0;
     bool power = false;
-    SmallList<int, 4> edges;  // possible wires at this cell, one a direction at most
+    SmallList<int, 4> edges;       // possible wires at this cell, one a direction at most
+    SmallList<int, 4> neighbours;  // the cell at the other end of each of those wires
 };
 
 struct PuzzleEdge {
