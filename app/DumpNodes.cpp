@@ -108,26 +108,12 @@ Rect drawnPartOf(const eng::Sprite& picture) {
 // A label's text as drawn: the measured text, placed in its box by the label's alignment, less
 // the room the font keeps above its tallest letters and below its deepest ones.
 Rect inkOf(const eng::Label& label) {
-    const eng::LabelStyle& style = label.style();
-    const eng::Size content = label.getContentSize();
-    eng::Size text = eng::App::instance().textMetrics().measure(style.font, style.size,
-                                                                label.getString(), style.box.width);
-    if (style.outline) {
-        text.width += 2.0f * static_cast<float>(style.outlineWidth);
-        text.height += 2.0f * static_cast<float>(style.outlineWidth);
-    }
-    text.width = std::min(text.width, content.width);
-    text.height = std::min(text.height, content.height);
-    const float spareX = content.width - text.width, spareY = content.height - text.height;
-    const float x = style.hAlign == eng::HAlign::Left     ? 0
-                    : style.hAlign == eng::HAlign::Center ? spareX / 2
-                                                          : spareX;
-    const float y = style.vAlign == eng::VAlign::Bottom   ? 0
-                    : style.vAlign == eng::VAlign::Center ? spareY / 2
-                                                          : spareY;
-    const float above = std::min(kRoomAbove * style.size, text.height / 2);
-    const float below = std::min(kRoomBelow * style.size, text.height / 2);
-    return {x, y + below, text.width, text.height - above - below};
+    const float size = label.style().size;
+    const Rect text = label.textBounds();
+    const float above = std::min(kRoomAbove * size, text.size.height / 2);
+    const float below = std::min(kRoomBelow * size, text.size.height / 2);
+    return {text.origin.x, text.origin.y + below, text.size.width,
+            text.size.height - above - below};
 }
 
 std::string pictureName(const std::string& file) {

@@ -2,6 +2,8 @@
 // metrics change) and one command per frame that the backend renders by revision.
 #include "engine/Label.h"
 
+#include <algorithm>
+
 #include "engine/App.h"
 #include "engine/DrawList.h"
 
@@ -90,6 +92,26 @@ Size Label::getContentSize() const {
         measuredWith_ = app.textMetricsRevision();
     }
     return measuredSize_;
+}
+
+Rect Label::textBounds() const {
+    const Size content = getContentSize();
+    Size text =
+        App::instance().textMetrics().measure(style_.font, style_.size, text_, style_.box.width);
+    if (style_.outline) {
+        text.width += 2.0f * static_cast<float>(style_.outlineWidth);
+        text.height += 2.0f * static_cast<float>(style_.outlineWidth);
+    }
+    text.width = std::min(text.width, content.width);
+    text.height = std::min(text.height, content.height);
+    const float spareX = content.width - text.width, spareY = content.height - text.height;
+    const float x = style_.hAlign == HAlign::Left     ? 0
+                    : style_.hAlign == HAlign::Center ? spareX / 2
+                                                      : spareX;
+    const float y = style_.vAlign == VAlign::Bottom   ? 0
+                    : style_.vAlign == VAlign::Center ? spareY / 2
+                                                      : spareY;
+    return {x, y, text.width, text.height};
 }
 
 void Label::draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B color) {

@@ -50,6 +50,9 @@ class Label : public Node {
     uint64_t revision() const { return revision_; }
 
     Size getContentSize() const override;
+    // Where the text itself lies in the content box: its measured size placed by the alignment
+    // (a box is often wider or taller than the words in it).
+    Rect textBounds() const;
     void draw(DrawList& list, const Affine& world, uint8_t opacity, Color3B color) override;
 
   private:

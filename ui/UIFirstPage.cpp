@@ -109,7 +109,6 @@ void UIFirstPage::initUI() {
     // The glow pulses for ever; it stays unseen until the opening shows it.
     PlayGlow->runAction(forever(seq(fadeIn(0.5f), delay(0.5f), fadeOut(0.5f))));
     watchPresses();
-    Start_AppStartAction();
 }
 
 // --- The spark cycle: three loops of 13.9 s that stay in step --------------------------------
@@ -126,11 +125,11 @@ void UIFirstPage::buildSpark() {
     auto frames = eng::Animation::createFromFiles(files, kSparkFrameTime);
     const float length = frames->duration();
 
-    SparkAnimation = addSprite(this, files.front().c_str(), at, 1);
+    SparkAnimation = asEffect(addSprite(this, files.front().c_str(), at, 1));
     SparkAnimation->setVisible(false);
-    SparkStill = addSprite(this, "titleani/title_elec0048.png", at, 1);
+    SparkStill = asEffect(addSprite(this, "titleani/title_elec0048.png", at, 1));
     SparkStill->setVisible(false);
-    SparkGlow = addSprite(this, "ui/title_elec.png", at, 2);
+    SparkGlow = asEffect(addSprite(this, "ui/title_elec.png", at, 2));
     SparkGlow->setOpacity(0);
 
     SparkAnimation->runAction(forever(seq(show(), animate(frames), hide(), delay(12.3f))));

@@ -50,7 +50,10 @@ void collect(const eng::Node* node, const eng::Affine& t, const std::vector<cons
         const eng::Affine ct = t * c->nodeToParentTransform();
         if (isThing(c)) {
             const eng::Size s = c->getContentSize();
-            const eng::Rect r = bounds(ct, {0, 0, s.width, s.height});
+            // A label takes the room of its words, not of the box they are set in.
+            const auto* label = dynamic_cast<const eng::Label*>(c);
+            const eng::Rect r =
+                bounds(ct, label ? label->textBounds() : eng::Rect(0, 0, s.width, s.height));
             const bool empty = r.size.width <= 0 || r.size.height <= 0;
             const bool screenSized = r.size.width >= screen.width || r.size.height >= screen.height;
             if (!empty && !screenSized) {
@@ -73,10 +76,10 @@ eng::Rect visibleAreaFor(const eng::Node& window) {
 }
 
 eng::Rect layoutExtent(const eng::Node& window, const std::vector<const eng::Node*>& skipped) {
-    const eng::Rect visible = visibleAreaFor(window);
     bool any = false;
     eng::Rect extent;
-    collect(&window, eng::Affine::identity(), skipped, visible.size, &any, &extent);
+    collect(&window, eng::Affine::identity(), skipped, eng::App::instance().designSize(), &any,
+            &extent);
     return any ? extent : eng::Rect();
 }
 

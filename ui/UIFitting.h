@@ -10,9 +10,9 @@
 
 namespace uifit {
 
-// The space a window's layout takes, in the window's own coordinates: every picture, label and
-// button under it, except those in `skipped` and the pictures as large as the screen
-// (backgrounds, backdrops, glows), which may reach past it by design.
+// The space a window's layout takes, in the window's own coordinates: every picture, button and
+// label's words under it, except those in `skipped` and the pictures as large as the design's
+// screen (backgrounds, backdrops, glows), which may reach past the visible area by design.
 eng::Rect layoutExtent(const eng::Node& window, const std::vector<const eng::Node*>& skipped);
 
 // The visible area in the coordinates of the window's parent.

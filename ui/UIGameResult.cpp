@@ -57,10 +57,10 @@ void UIGameResult::initUI() {
     PraisePicture =
         placed(this, Sprite::create("ui/text_excellent.png"), {cx, o.y + v.height - 90}, 50);
     // The spark plays on an empty picture, so nothing is left of it when its frames are done.
-    SparkAnimation = placed(PraisePicture, std::make_shared<Sprite>(), {242, 31}, 1);
+    SparkAnimation = asEffect(placed(PraisePicture, std::make_shared<Sprite>(), Vec2{242, 31}, 1));
     SparkAnimation->setVisible(false);
-    SparkStill =
-        placed(PraisePicture, Sprite::create("resultani/result_elec0073.png"), {242, 31}, 1);
+    SparkStill = asEffect(
+        placed(PraisePicture, Sprite::create("resultani/result_elec0073.png"), Vec2{242, 31}, 1));
     SparkStill->setVisible(false);
     Trophy = placed(this, Sprite::create("ui/text_trophy.png"), {cx, cy - 190}, 0);
 

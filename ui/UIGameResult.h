@@ -40,6 +40,7 @@ class UIGameResult : public UIBase {
     // UIGameResult_Replay.cpp
     void initReplay();
     void Place_Replay();
+    eng::Vec2 besideTheWords() const;
 
     eng::Sprite* SparkAnimation = nullptr;
     std::shared_ptr<eng::Animation> SparkFrames;  // kept for every opening

@@ -26,6 +26,14 @@ void UIGameResult::initReplay() {
     item->setName("replay");
     ReplayButton = item.get();
     add(Menu::createWithItem(item), 100);
+    // Where the 480 x 800 design has it, so that the window's layout is measured with it there.
+    ReplayButton->setPosition(besideTheWords());
+}
+
+Vec2 UIGameResult::besideTheWords() const {
+    const Vec2 words = ContinueGlow->getPosition();
+    return {words.x + kContinueWordsHalfWidth + kGap + ReplayButton->getContentSize().width / 2,
+            words.y};
 }
 
 // Beside the words when the visible area is wide enough, else under them; always wholly inside
@@ -40,7 +48,7 @@ void UIGameResult::Place_Replay() {
     const float halfW = size.width / 2, halfH = size.height / 2;
 
     const Vec2 words = ContinueGlow->getPosition();
-    Vec2 at{words.x + kContinueWordsHalfWidth + kGap + halfW, words.y};
+    Vec2 at = besideTheWords();
     if (at.x + halfW + kEdgeMargin > visibleHigh.x)
         at = {words.x, words.y - ContinueGlow->getContentSize().height / 2 - halfH};
     at.x =

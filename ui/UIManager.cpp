@@ -106,6 +106,9 @@ void UIManager::initUIManager() {
     createWindow(UIPopup_GoogleSignInWnd, kGoogleSignInZ)->setVisible(false);
 
     measureWindowLayouts();
+    // The title's opening moves its pieces off their places, so it starts once the layouts are
+    // measured where they rest.
+    UIFirstPageWnd->Start_AppStartAction();
 
     for (eng::Node* above : popupWindows()) above->setGlobalZOrder(kPopupLevel);
     TransitionImage->setGlobalZOrder(kPopupLevel);
@@ -118,13 +121,18 @@ void UIManager::initUIManager() {
 // Each window's layout is measured once, as built; it is fitted on screen now and again whenever
 // the game's layer moves (the second screen fitting comes with the stored progress).
 void UIManager::measureWindowLayouts() {
-    std::vector<const eng::Node*> placedLater;
+    // The tutorial's caption and arrow are placed later, by the stage; effects may reach past
+    // the screen's edge.
+    std::vector<const eng::Node*> notMeasured;
     if (UIMainHudWnd)
-        placedLater = {UIMainHudWnd->getTutoTextImage(), UIMainHudWnd->getArrowImage()};
+        notMeasured = {UIMainHudWnd->getTutoTextImage(), UIMainHudWnd->getArrowImage()};
     WindowLayouts.clear();
     for (const auto& child : children()) {
         if (!*windowClassName(child.get())) continue;
-        WindowLayouts.emplace_back(child.get(), uifit::layoutExtent(*child, placedLater));
+        if (const auto* window = dynamic_cast<const UIBase*>(child.get()))
+            notMeasured.insert(notMeasured.end(), window->effects().begin(),
+                               window->effects().end());
+        WindowLayouts.emplace_back(child.get(), uifit::layoutExtent(*child, notMeasured));
     }
     refitWindows();
     schedule([this](float) { refitWhenTheLayerMoved(); }, "refit windows");

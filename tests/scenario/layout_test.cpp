@@ -1,6 +1,6 @@
 // Every screen and pop-up on every screen shape, read from what the player sees (the dump's
-// "nodes"): each button lies wholly on screen, no text is hidden under a picture or another
-// text, and the tutorial caption covers no cell of the board.
+// "nodes"): each button and picture lies wholly on screen, no text is hidden under a picture or
+// another text, and the tutorial caption covers no cell of the board.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,6 +154,19 @@ std::vector<std::string> buttonsOffScreen(const Seen& s) {
     return faults;
 }
 
+// Pictures lie wholly on screen too, but for those drawn wider or taller than the visible area
+// (backgrounds, backdrops, glows behind a whole screen), which reach past it by design.
+std::vector<std::string> picturesOffScreen(const Seen& s) {
+    std::vector<std::string> faults;
+    for (const SeenNode& n : s.nodes) {
+        const bool screenWide = n.rect.size.width >= s.visible.size.width - kSlack ||
+                                n.rect.size.height >= s.visible.size.height - kSlack;
+        if (n.kind == "picture" && !screenWide && !contains(s.visible, n.rect))
+            faults.push_back(describe(n) + " is not wholly on screen");
+    }
+    return faults;
+}
+
 // A picture as large as the screen is a backdrop or background: what lies under the last one
 // is dimmed on purpose, and every text may lie on it.
 bool coversScreen(const SeenNode& n, const eng::Rect& visible) {
@@ -240,7 +253,7 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 class Layout : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Layout, ButtonsOnScreenTextsReadableAndNoCellUnderTheCaption) {
+TEST_P(Layout, ButtonsAndPicturesOnScreenTextsReadableAndNoCellUnderTheCaption) {
     const Screen& screen = screens()[GetParam().screen];
     AssetsCopy::instance().writeMap(kScenarioPackage, kFullBoardStage, kFullBoard);
     GameOptions options = playOptions(screen.package, screen.stage, [](eng::Settings& s) {
@@ -258,7 +271,7 @@ TEST_P(Layout, ButtonsOnScreenTextsReadableAndNoCellUnderTheCaption) {
 
     const Seen seen = look();
     std::vector<std::string> faults = buttonsOffScreen(seen);
-    for (auto more : {hiddenTexts(seen), coveredCells(seen)})
+    for (auto more : {picturesOffScreen(seen), hiddenTexts(seen), coveredCells(seen)})
         faults.insert(faults.end(), more.begin(), more.end());
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;
@@ -272,3 +285,16 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, Layout, ::testing::ValuesIn(allCases()),
                          });
 
 }  // namespace
+
+// On the design's own screen the windows are exactly as laid out: no window is fitted, also
+// those whose buttons are placed only when they open (the result screen's Replay).
+TEST(DesignScreen, EveryWindowKeepsItsOwnScaleAndPlace) {
+    GameHarness game(playOptions(1, 1));
+    game.wait(4.1);
+    solveFirstStage(game);
+    for (const auto& child : game.ui()->children()) {
+        if (!*game.ui()->windowClassName(child.get())) continue;
+        EXPECT_EQ(child->getScale(), 1.0f) << game.ui()->windowClassName(child.get());
+        EXPECT_EQ(child->getPosition(), eng::Vec2(0, 0)) << game.ui()->windowClassName(child.get());
+    }
+}
