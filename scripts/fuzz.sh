@@ -41,7 +41,7 @@ for f in $(find assets -name '*.png' | sort | head -n 40); do
   head -c 64 "$f" > "$seeds/png/$((i++)).png"  # the header is all the reader looks at
 done
 cp tests/scenario/scripts/*.script "$seeds/script/"
-for t in settings progress cloud_merge; do cp tests/fuzz/corpus/$t/* "$seeds/$t/"; done
+for t in settings progress cloud_merge script; do cp tests/fuzz/corpus/$t/* "$seeds/$t/"; done
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -41,9 +41,16 @@ const char* nameOf(ScriptCommand::Kind k) {
     return "?";
 }
 
-// The shortest text that reads back as exactly this number.
+// The shortest text that reads back as exactly this number. A whole number is written with
+// plain digits, as a script writes it: "4e+08" is no whole number to the reader (a coin reward
+// or a cell must be one), while 400000000 reads back the same.
 std::string number(double v) {
     char buf[64];
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+        FUZZ_CHECK(ec == std::errc());
+        return std::string(buf, end);
+    }
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
     FUZZ_CHECK(ec == std::errc());
     return std::string(buf, end);
