@@ -3,20 +3,31 @@
 // machine and every standard library.
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <utility>
 
 namespace stagegen {
 
 namespace detail {
 
-using Remainder = std::uint64_t (*)(std::uint64_t);
+__extension__ typedef unsigned __int128 Wide;
 
-// x % (D + 1) for each D, each with its divisor known to the compiler.
-template <std::size_t... D>
-constexpr std::array<Remainder, sizeof...(D)> remainders(std::index_sequence<D...>) {
-    return {[](std::uint64_t x) { return x % (D + 1); }...};
+constexpr int kSmallDivisor = 64;
+
+// 2^128 / d rounded up, for each small d (0 for d = 1, whose remainders are all 0).
+constexpr std::array<Wide, kSmallDivisor + 1> kInverses = [] {
+    std::array<Wide, kSmallDivisor + 1> inverses{};
+    for (int d = 1; d <= kSmallDivisor; ++d) inverses[d] = ~Wide{0} / static_cast<unsigned>(d) + 1;
+    return inverses;
+}();
+
+// x % d by multiplications (Lemire, Kaser and Kurz, "Faster remainder by direct computation"):
+// the fraction x / d kept in 128 bits, times d, leaves the remainder in the top bits. Exact for
+// every 64-bit x, as 128 bits hold 64 bits of x and 6 of d.
+inline std::uint64_t smallRemainder(std::uint64_t x, int d) {
+    const Wide fraction = kInverses[d] * x;
+    const Wide low = (static_cast<std::uint64_t>(fraction) * static_cast<Wide>(d)) >> 64;
+    const Wide high = (fraction >> 64) * static_cast<unsigned>(d);
+    return static_cast<std::uint64_t>((low + high) >> 64);
 }
 
 }  // namespace detail
@@ -31,13 +42,11 @@ class Random {
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         return z ^ (z >> 31);
     }
-    // 0..n-1; n must be positive. The generator draws millions of these with small n; a
-    // remainder by a constant is a multiplication, far cheaper than a division.
+    // 0..n-1; n must be positive. The generator draws millions of these with small n, where
+    // multiplications are far cheaper than a division.
     int below(int n) {
         const std::uint64_t x = next();
-        static constexpr int kSmall = 64;
-        static constexpr auto kRemainders = detail::remainders(std::make_index_sequence<kSmall>{});
-        if (n <= kSmall) return static_cast<int>(kRemainders[n - 1](x));
+        if (n <= detail::kSmallDivisor) return static_cast<int>(detail::smallRemainder(x, n));
         return static_cast<int>(x % static_cast<std::uint64_t>(n));
     }
     // lo..hi inclusive.
