@@ -5,6 +5,7 @@
 #include "core/HelloWorld.h"
 #include "engine/App.h"
 #include "platform/AdPlugins.h"
+#include "ui/UIFirstPage.h"
 
 namespace {
 struct SizeClass {
@@ -28,6 +29,7 @@ bool AppDelegate::applicationDidFinishLaunching(eng::Backend& backend, eng::Back
     app.setTitle("Wattsome");
     if (!backendStarted) {
         config.title = "Wattsome";
+        config.firstPictures = UIFirstPage::firstFramePictures();
         if (!backend.start(app, config)) return false;
     }
     app.setDesignSize(kDesignSize);

@@ -2,6 +2,7 @@
 // What a backend does, and nothing more: start, hand over the frame's input (as calls on the
 // App), draw a finished draw list, stop. Headless and window backends differ only here.
 #include <string>
+#include <vector>
 
 #include "engine/DrawList.h"
 #include "engine/Types.h"
@@ -14,10 +15,13 @@ struct BackendConfig {
     std::string title = "Wattsome";
     Size screenPixels{480, 800};  // the emulated phone screen
     bool vsync = true;
+    // Pictures (asset names) the first frame will draw: a window backend decodes them while
+    // its renderer opens. Only a matter of time: any picture loads when first drawn.
+    std::vector<std::string> firstPictures;
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Installs the backend's services into the App (audio, message box, text metrics).
     virtual bool start(App& app, const BackendConfig& config) = 0;
@@ -25,7 +29,10 @@ public:
     virtual void pollEvents(App& app) = 0;
     virtual void draw(const DrawList& list) = 0;
     // Writes the last drawn frame as PNG; false when the backend cannot.
-    virtual bool screenshot(const std::string& path) { (void)path; return false; }
+    virtual bool screenshot(const std::string& path) {
+        (void)path;
+        return false;
+    }
     virtual void stop() = 0;
     // Whether the frame loop should pace itself to real time (windows do, headless does not).
     virtual bool realTime() const { return false; }

@@ -27,9 +27,11 @@ void setLogEnabled(bool enabled);
 // --- Stored settings ---------------------------------------------------------------------------
 // bool, int and string values under string keys, kept in one file. flush() writes a temporary
 // file, syncs it and renames it over the old one, so a crash leaves the old or the new file,
-// never a torn one. A file that was read and is damaged is moved aside
-// (name + ".unreadable-<time>") and the store starts empty; a file that cannot be read at all is
-// left as it is, openError() says why, and nothing is ever written over it.
+// never a torn one; when the file already holds exactly these values it writes nothing (a sync
+// costs a start or a quit more than a frame), and a missing file counts as an empty store. A file
+// that was read and is damaged is moved aside (name + ".unreadable-<time>") and the store starts
+// empty; a file that cannot be read at all is left as it is, openError() says why, and nothing is
+// ever written over it.
 class Settings {
   public:
     using Value = std::variant<bool, int, std::string>;
@@ -51,8 +53,9 @@ class Settings {
     void setWriteFailureHandler(std::function<void(const std::string& why)> handler) {
         onWriteFailure_ = std::move(handler);
     }
-    // Called after every flush that reached the file; a browser build copies the data folder
-    // to lasting storage from here, since its files otherwise live only in the page's memory.
+    // Called after every flush that succeeded, also one that found the file up to date; a
+    // browser build copies the data folder to lasting storage from here, since its files
+    // otherwise live only in the page's memory (and the folder holds more than this file).
     void setFlushListener(std::function<void()> listener) { flushed_ = std::move(listener); }
     const std::map<std::string, Value>& values() const { return values_; }
     const std::string& path() const { return path_; }
@@ -69,6 +72,8 @@ class Settings {
     std::string setAside_;
     std::string openError_;
     std::map<std::string, Value> values_;
+    // The values as the file on disk holds them, in the written form; empty when unknown.
+    std::optional<std::string> stored_;
     // A kept file (damaged and not movable, or unreadable) must not be replaced by a flush.
     bool writeBlocked_ = false;
     bool failureReported_ = false;

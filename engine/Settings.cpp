@@ -227,12 +227,16 @@ void Settings::open(const std::string& path) {
     setAside_.clear();
     openError_.clear();
     values_.clear();
+    stored_.reset();
     writeBlocked_ = false;
     failureReported_ = false;
     if (path.empty()) return;
 
     FileRead file = readWholeFile(path);
-    if (file.missing()) return;
+    if (file.missing()) {
+        stored_ = serialize(values_);
+        return;
+    }
     if (!file.bytes) {
         // Not read is not damaged: the file may be whole (a permission, a folder in its place).
         // Nothing is moved or written, so the player's progress is there once it can be read.
@@ -242,7 +246,10 @@ void Settings::open(const std::string& path) {
         return;
     }
     std::string why;
-    if (parseSettings(*file.bytes, values_, why)) return;
+    if (parseSettings(*file.bytes, values_, why)) {
+        stored_ = serialize(values_);
+        return;
+    }
 
     values_.clear();
     const std::string aside = freeAsideName(path);
@@ -302,8 +309,10 @@ bool Settings::flush() {
         log("settings: not writing " + path_ + ": it holds a file that was kept unread");
         return false;
     }
-    std::string why = writeFile(serialize(values_));
+    std::string data = serialize(values_);
+    std::string why = data == stored_ ? "" : writeFile(data);
     if (why.empty()) {
+        stored_ = std::move(data);
         if (flushed_) flushed_();
         return true;
     }

@@ -25,6 +25,13 @@ constexpr float kSparkFrameTime = 1.0f / 30;
 // The opening's own actions, so a tap can end them without touching the endless loops.
 constexpr int kOpeningTag = 4100;
 constexpr int kWatcherZ = 1000;
+constexpr const char* kBackgroundPicture = "ui/bg_title_a0001.png";
+
+std::string sparkFrame(int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, "titleani/title_elec00%02d.png", n);
+    return name;
+}
 
 eng::Action* tagged(eng::Node* node, eng::ActionPtr action) {
     action->setTag(kOpeningTag);
@@ -78,9 +85,13 @@ void UIFirstPage::decorateSmallButton(eng::MenuItemImage* button, const char* ic
     button->add(std::move(label));
 }
 
+std::vector<std::string> UIFirstPage::firstFramePictures() {
+    return {kBackgroundPicture, sparkFrame(1)};
+}
+
 void UIFirstPage::initUI() {
     Area a = visibleArea();
-    Background = addSprite(this, "ui/bg_title_a0001.png", {a.cx, a.cy}, 0);
+    Background = addSprite(this, kBackgroundPicture, {a.cx, a.cy}, 0);
     Logo = addSprite(this, "ui/title_logo0001.png", {a.cx, a.cy + kLogoRise}, 0);
     Logo->setOpacity(0);
     buildSpark();
@@ -117,11 +128,7 @@ void UIFirstPage::buildSpark() {
     Area a = visibleArea();
     eng::Vec2 at{a.cx, a.cy + kSparkRise};
     std::vector<std::string> files;
-    char name[64];
-    for (int i = 1; i <= kSparkFrames; ++i) {
-        std::snprintf(name, sizeof name, "titleani/title_elec00%02d.png", i);
-        files.emplace_back(name);
-    }
+    for (int i = 1; i <= kSparkFrames; ++i) files.push_back(sparkFrame(i));
     auto frames = eng::Animation::createFromFiles(files, kSparkFrameTime);
     const float length = frames->duration();
 

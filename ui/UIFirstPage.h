@@ -2,6 +2,7 @@
 // The title screen: logo, the electric spark's 13.9 s cycle, Play and three small buttons. On the
 // very first launch it starts stage 1 of package 1 by itself.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Menu.h"
@@ -10,6 +11,9 @@
 
 class UIFirstPage : public UIBase {
   public:
+    // The pictures the title's first frame shows (its background and the spark's first frame;
+    // everything else starts unseen): the window decodes them while it opens.
+    static std::vector<std::string> firstFramePictures();
     void initUI();
     void Start_AppStartAction();
     void End_AppStartAction();

@@ -206,7 +206,8 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAloneAndNeverWritten) {
 }
 
 // The listener is how a browser build copies the file to lasting storage: it must hear of every
-// flush that reached the file, and of none that did not, when the file on disk is the old one.
+// flush that reached the file or found it up to date (the folder it copies holds other files
+// too), and of none that failed, when the file on disk is the old one.
 TEST_F(SettingsTest, TheFlushListenerHearsOfFlushesThatReachedTheFile) {
     Settings s;
     s.open(path);
@@ -216,11 +217,56 @@ TEST_F(SettingsTest, TheFlushListenerHearsOfFlushesThatReachedTheFile) {
     ASSERT_TRUE(s.flush());
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_NE(seen[0].find("PlayMapIndex"), std::string::npos);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(seen.size(), 2u);
 
     fs::create_directories(path + ".tmp/blocker");
     s.setInt("PlayMapIndex", 4);
     EXPECT_FALSE(s.flush());
-    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+// A flush that has nothing new to write leaves the file alone: a folder in the temporary file's
+// place would fail any write, so a flush that succeeds with it there wrote nothing. The first
+// real change is written as always, and is there for the next run.
+TEST_F(SettingsTest, AFlushWritesOnlyWhenTheValuesDifferFromTheFile) {
+    const std::string before = writeGoodFile();
+    fs::create_directories(path + ".tmp/blocker");
+    Settings s;
+    s.open(path);
+    EXPECT_TRUE(s.flush()) << "unchanged after reading";
+    s.setInt("PlayMapIndex", 12);
+    s.setBool("IsSoundOff", true);
+    EXPECT_TRUE(s.flush()) << "set to what it already was";
+    s.setInt("PlayMapIndex", 40);
+    s.setInt("PlayMapIndex", 12);
+    EXPECT_TRUE(s.flush()) << "changed and changed back";
+    EXPECT_EQ(TempFolder::read(path), before);
+
+    s.setInt("PlayMapIndex", 13);
+    EXPECT_FALSE(s.flush()) << "a change must be written";
+    fs::remove_all(path + ".tmp");
+    EXPECT_TRUE(s.flush());
+    Settings again;
+    again.open(path);
+    EXPECT_EQ(again.getInt("PlayMapIndex"), 13);
+    // Once written, the same values are not written a second time.
+    fs::create_directories(path + ".tmp/blocker");
+    EXPECT_TRUE(s.flush());
+    s.remove("IsSoundOff");
+    EXPECT_FALSE(s.flush()) << "a removed key is a change";
+}
+
+TEST_F(SettingsTest, AnEmptyStoreWithNoFileWritesNoFile) {
+    Settings s;
+    s.open(path);
+    EXPECT_TRUE(s.flush());
+    EXPECT_FALSE(fs::exists(path));
+    s.setBool("IsPushOff", false);
+    EXPECT_TRUE(s.flush());
+    Settings again;
+    again.open(path);
+    EXPECT_TRUE(again.has("IsPushOff"));
 }
 
 struct Garbled {

@@ -1,5 +1,6 @@
 // The program end to end: command line, data folder, scripts and their dumps, a second run.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -109,6 +110,37 @@ TEST_F(ScriptedPlay, ASecondRunResumesAfterTheStageSolvedInTheFirst) {
     EXPECT_NE(dump.find("\"windows_visible\": [\"UIMainHud\"]"), std::string::npos);
     EXPECT_EQ(cellsIn(dump), cellsOfStage(1, 2));
     EXPECT_NE(dump.find("\"1\": [3, 0,"), std::string::npos);
+}
+
+// The end of a run writes the stored settings only when the run changed them: a run that only
+// looks at the title leaves the file as it was (the same file, not a copy put in its place); a
+// run that solves a stage has it written before the program ends.
+TEST_F(ScriptedPlay, TheSettingsAreWrittenAtTheEndOnlyWhenTheRunChangedThem) {
+    namespace fs = std::filesystem;
+    auto inode = [](const std::string& file) {
+        struct stat st {};
+        return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    RunResult first = run("wait 0.016\nquit\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string settings = data() + "/settings.txt";
+    EXPECT_FALSE(fs::exists(settings)) << "a first launch that changed nothing";
+
+    ASSERT_EQ(run("wait 3.5\n" + solution(1, 1) + "wait 4\n").status, 0);
+    const std::string before = TempFolder::read(settings);
+    const auto file = inode(settings);
+    ASSERT_NE(file, 0u);
+    RunResult still = run("wait 4.5\nkey back\nwait 1\nkey back\nwait 0.5\nquit\n");
+    ASSERT_EQ(still.status, 0) << still.err;
+    EXPECT_EQ(inode(settings), file);
+    EXPECT_EQ(TempFolder::read(settings), before);
+
+    ASSERT_EQ(run("wait 4.5\ntap 240 364\nwait 1.5\n" + solution(1, 2) + "wait 4\nquit\n").status,
+              0);
+    EXPECT_NE(inode(settings), file);
+    eng::Settings stored;
+    stored.open(settings);
+    EXPECT_EQ(stored.getInt("PlayMapIndex"), 3);
 }
 
 TEST_F(ScriptedPlay, QuittingThroughTheQuestionEndsTheRunCleanly) {

@@ -78,7 +78,7 @@ void SdlFrame::SetUp() {
     restart({480, 800});
 }
 
-void SdlFrame::restart(eng::Size screen) {
+void SdlFrame::restart(eng::Size screen, std::vector<std::string> firstPictures) {
     backend.stop();
     eng::App& app = eng::App::instance();
     app.reset();
@@ -86,6 +86,7 @@ void SdlFrame::restart(eng::Size screen) {
     eng::BackendConfig config;
     config.screenPixels = screen;
     config.vsync = false;
+    config.firstPictures = std::move(firstPictures);
     ASSERT_TRUE(backend.start(app, config));
     // A machine without that renderer has nothing to check; the software one is always there.
     if (const char* driver = renderDriver(); driver && backend.rendererName() != driver) {

@@ -43,8 +43,8 @@ class SdlFrame : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
-    // Restarts the backend for another emulated screen.
-    void restart(eng::Size screen);
+    // Restarts the backend for another emulated screen (and pictures to decode ahead).
+    void restart(eng::Size screen, std::vector<std::string> firstPictures = {});
     // The render driver to ask SDL for; null lets the backend choose.
     virtual const char* renderDriver() const { return nullptr; }
 

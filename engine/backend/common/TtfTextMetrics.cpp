@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -24,10 +25,25 @@ struct TtfTextMetrics::Impl {
         std::string root;
     };
     std::map<std::pair<std::string, int>, Entry> fonts;
+    // Each font file's bytes, read once and shared by its sizes. FreeType reads a font from a
+    // file in many small seeks and reads, a system call each; from memory the start's layout
+    // of every window measures several times faster. Kept for as long as the fonts opened on
+    // them (the map never moves a stored string's bytes).
+    std::map<std::pair<std::string, std::string>, std::string> files;
     std::set<std::string> reported;
     TextMetrics estimate;
 
     explicit Impl(const Assets& a) : assets(a) {}
+
+    // Null when the file cannot be read; a failure is not kept, so a later root may try again.
+    const std::string* fileBytes(const std::string& name) {
+        auto key = std::make_pair(assets.root(), name);
+        auto it = files.find(key);
+        if (it != files.end()) return &it->second;
+        std::optional<std::string> read = assets.read(name);
+        if (!read || read->empty()) return nullptr;
+        return &files.emplace(std::move(key), std::move(*read)).first->second;
+    }
 
     TTF_Font* open(const std::string& name, float size) {
         if (!ready) return nullptr;
@@ -37,12 +53,17 @@ struct TtfTextMetrics::Impl {
         if (it != fonts.end() && (it->second.font || it->second.root == assets.root()))
             return it->second.font;
         TTF_Font* f = nullptr;
-        const std::string path = assets.fullPath(name);
-        if (!path.empty()) f = TTF_OpenFont(path.c_str(), px);
+        std::string why = "missing";
+        if (!assets.fullPath(name).empty()) {
+            const std::string* bytes = fileBytes(name);
+            SDL_RWops* rw = bytes
+                                ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))
+                                : nullptr;
+            if (rw) f = TTF_OpenFontRW(rw, 1, px);
+            why = !bytes ? "unreadable" : TTF_GetError();
+        }
         if (!f && reported.insert(name).second)
-            log("text: font \"" + name + "\" cannot be opened (" +
-                (path.empty() ? std::string("missing") : std::string(TTF_GetError())) +
-                "); sizes are estimated");
+            log("text: font \"" + name + "\" cannot be opened (" + why + "); sizes are estimated");
         fonts[key] = Entry{f, assets.root()};
         return f;
     }

@@ -141,8 +141,11 @@ void LabelCache::prepare(const DrawList& list, float pixelsPerUnit, TtfTextMetri
     for (int attempt = 0; attempt < 2; ++attempt) {
         bool full = false;
         for (const DrawCommand& c : list.commands()) {
-            const auto* label =
-                c.kind == DrawKind::Label ? dynamic_cast<const Label*>(c.node) : nullptr;
+            // A faded-out label is not drawn (a title's buttons wait unseen for their opening):
+            // its text is set when it first shows.
+            const auto* label = c.kind == DrawKind::Label && c.opacity > 0
+                                    ? dynamic_cast<const Label*>(c.node)
+                                    : nullptr;
             if (!label) continue;
             Entry& e = entries_[label->id()];
             if (current(e, *label, pixelsPerUnit)) continue;

@@ -8,6 +8,7 @@
 
 #include "engine/App.h"
 #include "engine/backend/common/TtfTextMetrics.h"
+#include "engine/backend/sdl/DecodeAhead.h"
 #include "engine/backend/sdl/DrawCommands.h"
 #include "engine/backend/sdl/Drivers.h"
 #include "engine/backend/sdl/GeometryBatch.h"
@@ -86,6 +87,9 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
     }
     SDL_SetWindowMinimumSize(window_, 60, 100);
 
+    // The first frame's pictures decode while the renderer opens (see DecodeAhead.h).
+    IMG_Init(IMG_INIT_PNG);
+    ahead_ = std::make_unique<sdl::DecodeAhead>(app.assets(), config.firstPictures);
     renderer_ = sdl::openRenderer(window_, config.vsync);
     if (!renderer_) {
         log(std::string("window: no renderer at all: ") + SDL_GetError());
@@ -94,8 +98,8 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
-    IMG_Init(IMG_INIT_PNG);
     textures_ = std::make_unique<sdl::TextureCache>(renderer_);
+    textures_->takeDecodedFrom(ahead_.get());
     labels_ = std::make_unique<sdl::LabelCache>(renderer_);
     batch_ = std::make_unique<sdl::GeometryBatch>(renderer_);
 
@@ -137,6 +141,7 @@ void SdlBackend::stop() {
     if (renderer_) presentPending();
     labels_.reset();
     textures_.reset();
+    ahead_.reset();
     batch_.reset();
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
@@ -252,6 +257,10 @@ void SdlBackend::draw(const DrawList& list) {
     haveFrame_ = true;
     labels_->evict(frameNumber_);
     textures_->dropIdle();
+    if (ahead_) {
+        textures_->takeDecodedFrom(nullptr);
+        ahead_.reset();
+    }
 
     if (!useFrameTexture_) {
         presentPending_ = true;

@@ -38,6 +38,7 @@ class SdlAudio;
 class SdlMessageBox;
 namespace sdl {
 class TextureCache;
+class DecodeAhead;
 class LabelCache;
 class GeometryBatch;
 }  // namespace sdl
@@ -105,6 +106,7 @@ class SdlBackend : public Backend {
     bool presentPending_ = false;    // the last frame is still in the back buffer, not shown
     bool haveFrame_ = false;
 
+    std::unique_ptr<sdl::DecodeAhead> ahead_;  // until the first frame is drawn
     std::unique_ptr<sdl::TextureCache> textures_;
     std::unique_ptr<sdl::LabelCache> labels_;
     std::unique_ptr<sdl::GeometryBatch> batch_;

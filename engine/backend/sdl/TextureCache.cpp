@@ -7,6 +7,7 @@
 
 #include "engine/App.h"
 #include "engine/backend/sdl/Atlas.h"
+#include "engine/backend/sdl/DecodeAhead.h"
 
 namespace eng::sdl {
 
@@ -64,7 +65,8 @@ Texture TextureCache::load(const std::string& name) {
         log("picture not found: " + name);
         return {};
     }
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    SDL_Surface* surface = ahead_ ? ahead_->take(name) : nullptr;
+    if (!surface) surface = IMG_Load(path.c_str());
     if (!surface) {
         log("picture unreadable: " + name + " (" + IMG_GetError() + ")");
         return {};

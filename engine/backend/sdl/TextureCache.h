@@ -19,6 +19,7 @@ struct SDL_Texture;
 namespace eng::sdl {
 
 class Atlas;
+class DecodeAhead;
 
 struct Texture {
     SDL_Texture* texture = nullptr;  // owned by the cache
@@ -40,6 +41,9 @@ class TextureCache {
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
+    // Pictures decoded ahead of their first frame are taken from there instead of their files
+    // (null: none).
+    void takeDecodedFrom(DecodeAhead* ahead) { ahead_ = ahead; }
     // The frame being drawn; pictures got from now on count as used on it.
     void beginFrame(uint64_t frame) { frame_ = frame; }
     // The picture for an asset name; texture is null when it cannot be had.
@@ -56,6 +60,7 @@ class TextureCache {
     Texture load(const std::string& name);
     SDL_Renderer* renderer_;
     std::unique_ptr<Atlas> atlas_;
+    DecodeAhead* ahead_ = nullptr;
     std::unordered_map<std::string, Texture> textures_;
     uint64_t frame_ = 0, lastSweep_ = 0;
 };

@@ -1,0 +1,59 @@
+// The first frame's pictures, decoded while the renderer opens, draw exactly as pictures read
+// when first drawn: the title's background (a palette picture too big to share a texture) and
+// the spark's first frame (a palette with transparent colours, drawn over the background), and
+// a picture of the test's own. Names never drawn or missing cost nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/Sprite.h"
+#include "tests/sdl/SdlFrame.h"
+
+namespace {
+
+using sdl_testing::kRedBlue;
+using sdl_testing::Picture;
+
+constexpr const char* kBackground = "ui/bg_title_a0001.png";
+constexpr const char* kSpark = "titleani/title_elec0001.png";
+
+class FirstPictures : public sdl_testing::SdlFrame {
+  protected:
+    void SetUp() override {
+        SdlFrame::SetUp();
+        namespace fs = std::filesystem;
+        for (const char* name : {kBackground, kSpark}) {
+            fs::create_directories((assets.path() / name).parent_path());
+            fs::copy_file(fs::path(WATTSOME_ASSETS_DIR) / name, assets.path() / name);
+        }
+    }
+    // The first frame of a small scene after a start that decoded `ahead` while it opened.
+    Picture firstFrame(std::vector<std::string> ahead) {
+        restart({480, 800}, std::move(ahead));
+        for (auto [name, at, scale] : {std::tuple{kBackground, eng::Vec2{240, 400}, 1.0f},
+                                       std::tuple{kSpark, eng::Vec2{240, 564}, 1.5f},
+                                       std::tuple{kRedBlue, eng::Vec2{240, 200}, 4.0f}}) {
+            auto s = eng::Sprite::create(name);
+            s->setPosition(at);
+            s->setScale(scale);
+            scene->addChild(s);
+        }
+        return frame();
+    }
+};
+
+TEST_F(FirstPictures, DrawExactlyAsPicturesReadWhenFirstDrawn) {
+    const Picture plain = firstFrame({});
+    const Picture ahead = firstFrame({kBackground, kSpark, kRedBlue, "missing.png", "white.png"});
+    ASSERT_EQ(plain.w, 480);
+    ASSERT_EQ(plain.h, 800);
+    ASSERT_EQ(ahead.w, plain.w);
+    ASSERT_EQ(ahead.h, plain.h);
+    size_t differing = 0;
+    for (size_t i = 0; i < plain.rgba.size(); ++i) differing += plain.rgba[i] != ahead.rgba[i];
+    EXPECT_EQ(differing, 0u);
+    // Not a blank frame: the background shows.
+    EXPECT_FALSE(sdl_testing::near(plain.at(240, 400), sdl_testing::kBlack));
+}
+
+}  // namespace
