@@ -152,12 +152,14 @@ bool thingOf(const Node* drawn, SeenNode* seen, const Node** thing) {
     if (const Node* button = buttonOf(drawn, &face)) {
         *thing = button;
         seen->kind = "button";
-        seen->name = button->getName().empty() ? pictureName(face) : button->getName();
+        seen->ownName = !button->getName().empty();
+        seen->name = seen->ownName ? button->getName() : pictureName(face);
         seen->rect = buttonFace(*button, face);
         return true;
     }
     *thing = drawn;
     seen->name = drawn->getName();
+    seen->ownName = !seen->name.empty();
     if (auto* label = dynamic_cast<const eng::Label*>(drawn)) {
         seen->kind = "label";
         if (seen->name.empty()) seen->name = "label";
@@ -195,7 +197,7 @@ void addCells(const CLightMap& board, std::vector<SeenNode>& out) {
             if (board.cell(x, y).Type == CELL_EMPTY) continue;
             const eng::Vec2 c = board.cellCentreInWorld(x, y);
             out.push_back({"CLightMap", "cell " + std::to_string(x) + "," + std::to_string(y),
-                           "cell", Rect(c.x - half, c.y - half, 2 * half, 2 * half)});
+                           "cell", Rect(c.x - half, c.y - half, 2 * half, 2 * half), true});
         }
 }
 

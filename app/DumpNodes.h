@@ -16,6 +16,8 @@ struct SeenNode {
     std::string name;
     std::string kind;  // "button", "label", "picture" or "cell"
     eng::Rect rect;
+    // Named by the code (or a cell), not after its picture file or as "label"; not in the dump.
+    bool ownName = false;
 };
 
 // Read from the last frame's draw list: call it between frames, as the script runner does.

@@ -1,6 +1,6 @@
 #pragma once
-// The board's pictures: where their frames lie in the picture files and the drawing level of
-// each kind of picture, so every part of the board draws them alike.
+// The board's pictures: where their frames lie in the picture files, so every part of the board
+// draws them alike (their drawing levels are in core/DrawLevels.h).
 #include "board/rules/Grid.h"
 #include "engine/Types.h"
 
@@ -22,21 +22,5 @@ constexpr eng::Color3B kRefusedWire{255, 49, 88};
 inline eng::Rect frameAt(float left) {
     return eng::Rect(left, 0, kFrame, kFrame);
 }
-
-// Drawing levels on the board, back to front (the floor tiles go below all of these).
-enum Level {
-    kLevelWire = 500,
-    kLevelTutorialWire = 510,
-    kLevelHintWire = 510,
-    kLevelPreview = 520,
-    kLevelSocket = 800,
-    kLevelGuideDot = 999,
-    kLevelBody = 1000,
-    kLevelOuterGlow = 1090,
-    kLevelInnerGlow = 1100,
-    kLevelFingerSpark = 1200,
-    kLevelFingerRing = 1201,
-    kLevelClearSparks = 20000,
-};
 
 }  // namespace look

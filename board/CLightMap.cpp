@@ -5,6 +5,7 @@
 #include "board/BoardLook.h"
 #include "board/UIMainHud.h"
 #include "board/rules/Rules.h"
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/KeptBoard.h"
 #include "core/UserSaveData.h"
@@ -92,7 +93,7 @@ void CLightMap::Show_State(rules::BoardState next, eng::Sprite* laidPicture) {
                 picture->setTextureRect(look::frameAt(lineFrame(wire.type)));
         }
         if (!picture)
-            picture = laidPicture ? laidPicture : Make_Line_Picture(wire, look::kLevelWire);
+            picture = laidPicture ? laidPicture : Make_Line_Picture(wire, level::board::kWire);
         pictures.push_back(picture);
     }
     for (size_t i = 0; i < LinePictures.size(); ++i)

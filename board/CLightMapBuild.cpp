@@ -7,6 +7,7 @@
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
 #include "board/rules/MapFile.h"
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/KeptBoard.h"
 #include "core/UserSaveData.h"
@@ -90,7 +91,8 @@ void CLightMap::Make_FloorTiles() {
             auto tile = Sprite::create((x + y) % 2 ? "light/tile_b.png" : "light/tile_a.png");
             const float k = rules::kCellSize;
             tile->setPosition(k * x, k * y);
-            TileImages[x][y] = add(tile, static_cast<int>(getChildrenCount()));
+            TileImages[x][y] =
+                add(tile, level::board::kFloorTiles + static_cast<int>(getChildrenCount()));
             MapInfos[x][y].Rect = Rect(k * x - k / 2, k * y - k / 2, k, k);
         }
     }
@@ -121,7 +123,7 @@ void CLightMap::Read_MapInfo(const char* name) {
         placeLinePicture(picture.get(), wire.a, wire.b);
         picture->setVisible(false);
         picture->setOpacity(255);
-        HintLinePictures.push_back(add(picture, look::kLevelHintWire));
+        HintLinePictures.push_back(add(picture, level::board::kHintWire));
         if (isTutorialStage3()) Make_Tutorial_Stage3_Line(wire);
     }
     FreshState = State;
@@ -191,14 +193,14 @@ void CLightMap::Make_CellPictures(MapInfo* info) {
         glowC->setVisible(false);
         glowA->setPosition(centre.x, centre.y + 7);
         glowC->setPosition(centre.x, centre.y + 7);
-        info->GlowAImage = add(glowA, look::kLevelInnerGlow);
-        info->GlowCImage = add(glowC, look::kLevelOuterGlow);
+        info->GlowAImage = add(glowA, level::board::kInnerGlow);
+        info->GlowCImage = add(glowC, level::board::kOuterGlow);
     }
     body->setPosition(centre);
-    info->MainImage = add(body, look::kLevelBody);
+    info->MainImage = add(body, level::board::kBody);
     if (socket) {
         socket->setPosition(centre);
-        info->BulbOffImage = add(socket, look::kLevelSocket);
+        info->BulbOffImage = add(socket, level::board::kSocket);
     }
     if (info->Number > 0) {
         const std::string text =
@@ -206,7 +208,7 @@ void CLightMap::Make_CellPictures(MapInfo* info) {
         auto label = Label::createWithTTF(text, "fonts/Poppins-Medium.ttf", 21);
         label->setPosition(48, 53.333336f);
         label->setTextColor({255, 255, 255, 255});
-        info->NumberLabel = info->MainImage->add(label, 1);
+        info->NumberLabel = info->MainImage->add(label, level::board::kBodyNumber);
         if (isTutorialStage3() && info->Type == CELL_BULB) info->NumberLabel->setVisible(false);
     }
 }
@@ -215,7 +217,7 @@ void CLightMap::Make_CellPictures(MapInfo* info) {
 // to take wires away by pressing the empty cells under them.
 void CLightMap::Make_Tutorial_Stage3_Line(const rules::Wire& solution) {
     const rules::Wire laid{LINE_DOUBLE, solution.a, solution.b};
-    eng::Sprite* picture = Make_Line_Picture(laid, look::kLevelTutorialWire);
+    eng::Sprite* picture = Make_Line_Picture(laid, level::board::kTutorialWire);
     picture->setOpacity(0);
     picture->runAction(act::forever(
         act::seq(act::fadeIn(0.3f), act::delay(0.3f), act::fadeOut(0.3f), act::delay(0.3f))));

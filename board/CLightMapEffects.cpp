@@ -4,6 +4,7 @@
 #include "board/BoardLook.h"
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -141,7 +142,7 @@ float CLightMap::Ending_Action() {
             if (info.GlowAImage) action_GlowScale(info.GlowCImage);
             auto sparks = ParticleSystem::createFromFile("Particles/particle_texture2.plist");
             sparks->setPosition(info.Rect.midX(), info.Rect.midY() + 20);
-            info.ClearParticle = add(sparks, look::kLevelClearSparks);
+            info.ClearParticle = add(sparks, level::board::kClearSparks);
             if (info.NumberLabel) info.NumberLabel->setVisible(false);
         }
     }

@@ -6,6 +6,7 @@
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
 #include "board/rules/Rules.h"
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/GameNumbers.h"
 #include "core/UserSaveData.h"
@@ -186,7 +187,7 @@ void CLightMap::Create_DotLine() {
         dot->setOpacity(0);
         dot->runAction(act::forever(act::seq(act::delay(c), act::fadeIn(0.3f), act::delay(hold - c),
                                              act::fadeOut(0.3f), act::delay(0.5f))));
-        DotLineImages[slot] = add(dot, look::kLevelGuideDot);
+        DotLineImages[slot] = add(dot, level::board::kGuideDot);
     };
     for (int i = 0; i < 12; ++i) {
         if (Stage == 1) {

@@ -8,6 +8,7 @@
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
 #include "board/rules/Rules.h"
+#include "core/DrawLevels.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/Particles.h"
@@ -126,7 +127,7 @@ void CLightMap::Make_TouchLineSprite_Along(Touch* touch, bool vertical) {
 
 void CLightMap::Show_Preview(Vec2 held) {
     if (!TouchLineImage)
-        TouchLineImage = add(Sprite::create("light/line_one_on.png"), look::kLevelPreview);
+        TouchLineImage = add(Sprite::create("light/line_one_on.png"), level::board::kPreview);
     TouchLineImage->setVisible(true);
     const Vec2 start = centreOf(SelectBeginInfo);
     const Vec2 d = held - start;
@@ -142,7 +143,7 @@ void CLightMap::Show_Preview(Vec2 held) {
 
 void CLightMap::Make_Particle(Vec2 point) {
     if (!FingerImage)
-        FingerImage = add(Sprite::create("light/eff_finger_circle.png"), look::kLevelFingerRing);
+        FingerImage = add(Sprite::create("light/eff_finger_circle.png"), level::board::kFingerRing);
     FingerImage->setVisible(true);
     FingerImage->setPosition(point);
     if (!TouchParticle) {
@@ -153,7 +154,7 @@ void CLightMap::Make_Particle(Vec2 point) {
         spark->setStartSize(20);
         spark->setStartSizeVar(5);
         spark->setStartColor({0.16f, 0.26f, 0.76f, 1.0f});
-        TouchParticle = add(spark, look::kLevelFingerSpark);
+        TouchParticle = add(spark, level::board::kFingerSpark);
     }
     TouchParticle->setVisible(true);
     TouchParticle->setPosition(point);
@@ -257,7 +258,7 @@ void CLightMap::Make_New_Line(rules::BoardState next) {
     picture->runAction(std::move(grow));
     const rules::BoardState before = State;
     const rules::Wire laid = next.wires.back();
-    Show_State(std::move(next), add(picture, look::kLevelWire));
+    Show_State(std::move(next), add(picture, level::board::kWire));
     Record_Step(before, laid.a, laid.b);
     Hide_DotLines();
     ++UserSaveData::getInstance()->MoveCount;

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "board/rules/Tutorial.h"
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/GameNumbers.h"
+#include "core/TextId.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -23,11 +25,6 @@ namespace {
 constexpr Color4B kCaptionGrey{140, 140, 140, 255};
 constexpr Color4B kWhite{255, 255, 255, 255};
 constexpr int kShakeTag = 7301;
-
-const char* text(int n) {
-    GameManager* gm = GameManager::_sm_SharedGameManager;
-    return gm ? gm->getText_at_Index(n) : "";
-}
 
 Ptr<Label> whiteLabel(const char* content, const char* font, float size, Size box, HAlign h) {
     auto label = Label::createWithTTF(content, font, size, box, h, VAlign::Center);
@@ -48,88 +45,91 @@ void UIMainHud::initUI() {
     auto background = Sprite::create("ui/bg_main_a0001.png");
     background->setPosition(cx, o.y + H / 2);
     background->setName("background");
-    HudBackground = add(background, 0);
+    HudBackground = add(background, level::hud::kBackground);
 
-    MenuItemImage* back = addButton("ui/btn_back_b0001.png", "ui/btn_back_b0002.png",
-                                    {cx - 160, o.y + 111}, 2, &UIMainHud::menuCloseCallback_Back);
+    MenuItemImage* back =
+        addButton("ui/btn_back_b0001.png", "ui/btn_back_b0002.png", {cx - 160, o.y + 111},
+                  level::hud::kBackButton, &UIMainHud::menuCloseCallback_Back);
     back->setName("back");
-    Label* backCaption = addCaption(19, {cx - 160, o.y + 156});
+    Label* backCaption = addCaption(TextId::kBack, {cx - 160, o.y + 156});
     backCaption->setName("back_caption");
-    MenuItemImage* reset = addButton("ui/btn_reset0001.png", "ui/btn_reset0002.png",
-                                     {cx - 53, o.y + 111}, 3, &UIMainHud::menuCloseCallback_Reset);
+    MenuItemImage* reset =
+        addButton("ui/btn_reset0001.png", "ui/btn_reset0002.png", {cx - 53, o.y + 111},
+                  level::hud::kRetryButton, &UIMainHud::menuCloseCallback_Reset);
     reset->setName("retry");
-    Label* resetCaption = addCaption(20, {cx - 53, o.y + 156});
+    Label* resetCaption = addCaption(TextId::kRetry, {cx - 53, o.y + 156});
     resetCaption->setName("retry_caption");
     MenuItemImage* options =
-        addButton("ui/btn_menu0001.png", "ui/btn_menu0002.png", {cx - 180, o.y + H - 37}, 4,
-                  &UIMainHud::menuCloseCallback_Pause);
+        addButton("ui/btn_menu0001.png", "ui/btn_menu0002.png", {cx - 180, o.y + H - 37},
+                  level::hud::kButtons, &UIMainHud::menuCloseCallback_Pause);
     options->setName("options");
     UndoButton = addButton("ui/btn_cancel0001.png", "ui/btn_cancel0002.png", {cx + 54, o.y + 111},
-                           4, &UIMainHud::menuCloseCallback_Undo);
+                           level::hud::kButtons, &UIMainHud::menuCloseCallback_Undo);
     UndoButton->setName("undo");
-    UndoCaption = addCaption(78, {cx + 54, o.y + 156});
+    UndoCaption = addCaption(TextId::kUndo, {cx + 54, o.y + 156});
     UndoCaption->setName("undo_caption");
     // Redo is a small face between undo and hint, at the captions' height: clear of both faces.
-    RedoButton = addButton("ui/btn_redo0001.png", "ui/btn_redo0002.png", {cx + 107, o.y + 150}, 4,
-                           &UIMainHud::menuCloseCallback_Redo);
+    RedoButton = addButton("ui/btn_redo0001.png", "ui/btn_redo0002.png", {cx + 107, o.y + 150},
+                           level::hud::kButtons, &UIMainHud::menuCloseCallback_Redo);
     RedoButton->setName("redo");
     HintButtonAt = {cx + 160, o.y + 111};
-    HintButton = addButton("ui/btn_hint0001.png", "ui/btn_hint0002.png", HintButtonAt, 5,
-                           &UIMainHud::menuCloseCallback_Hint);
+    HintButton = addButton("ui/btn_hint0001.png", "ui/btn_hint0002.png", HintButtonAt,
+                           level::hud::kHintButton, &UIMainHud::menuCloseCallback_Hint);
     HintButton->setName("hint");
-    auto hintCaption = Label::createWithTTF(text(22), "fonts/Poppins-Regular.ttf", 16);
+    auto hintCaption =
+        Label::createWithTTF(gameText(TextId::kHint), "fonts/Poppins-Regular.ttf", 16);
     hintCaption->setTextColor(kCaptionGrey);
     hintCaption->setName("hint_caption");
     const Size button = HintButton->getContentSize();
     hintCaption->setPosition(button.width / 2, button.height + 5);
-    HintButton->add(hintCaption, 1);
+    HintButton->add(hintCaption, level::hud::kHintCaption);
 
     auto hintCoin = Sprite::create("ui/icon_coin_a0001.png");
     hintCoin->setScale(0.5f);
     hintCoin->setName("hint_coin");
     HintCoinAt = {cx + 154, o.y + 91};
     hintCoin->setPosition(HintCoinAt);
-    HintCoinIcon = add(hintCoin, 100);
+    HintCoinIcon = add(hintCoin, level::hud::kCaptions);
     auto price = whiteLabel(std::to_string(kHintPrice).c_str(), "fonts/Poppins-Regular.ttf", 14,
                             {60, 20}, HAlign::Left);
     price->setName("hint_price");
     HintPriceAt = {cx + 195, o.y + 91};
     price->setPosition(HintPriceAt);
-    HintPriceLabel = add(price, 100);
+    HintPriceLabel = add(price, level::hud::kCaptions);
 
     auto coins = whiteLabel("-", "fonts/Poppins-Medium.ttf", 20, {}, HAlign::Right);
     coins->setName("coin_count");
     coins->setPosition(cx + 180, o.y + H - 39);
-    CoinLabel = add(coins, 100);
+    CoinLabel = add(coins, level::hud::kCaptions);
     auto coinIcon = Sprite::create("ui/icon_coin_a0001.png");
     coinIcon->setName("coin_icon");
     coinIcon->setPosition(0, o.y + H - 37);
-    CoinIcon = add(coinIcon, 100);
+    CoinIcon = add(coinIcon, level::hud::kCaptions);
     placeCoinIcon();
 
-    Label* stageCaption = addCaption(15, {cx, o.y + H - 37}, 22);
+    Label* stageCaption = addCaption(TextId::kStage, {cx, o.y + H - 37}, 22);
     stageCaption->setName("stage_caption");
     auto stage = whiteLabel("-", "fonts/Poppins-Medium.ttf", 30, {80, 40}, HAlign::Left);
     stage->setName("stage_number");
     stage->setPosition(cx + 80, o.y + H - 39);
-    StageLabel = add(stage, 100);
+    StageLabel = add(stage, level::hud::kCaptions);
     auto starBack = Sprite::create("ui/icon_star_mainback0001.png");
     starBack->setName("star_slot");
     starBack->setPosition(cx - 68, o.y + H - 37);
-    StarBackImage = add(starBack, 100);
+    StarBackImage = add(starBack, level::hud::kCaptions);
     auto star = Sprite::create("ui/icon_star_main0001.png");
     star->setName("star");
     star->setPosition(cx - 67, o.y + H - 38);
-    StarImage = add(star, 101);
+    StarImage = add(star, level::hud::kStar);
 
     auto caption = Sprite::create("ui/text_tuto.png", Rect(0, 0, 480, 100));
     caption->setName("tutorial_caption");
     caption->setVisible(false);
-    TutoTextImage = add(caption, 101);
+    TutoTextImage = add(caption, level::hud::kTutorialCaption);
     auto arrow = Sprite::create("ui/arrow.png");
     arrow->setName("tutorial_arrow");
     arrow->setVisible(false);
-    ArrowImage = add(arrow, 102);
+    ArrowImage = add(arrow, level::hud::kTutorialArrow);
 
     TopItems = {options, CoinIcon, CoinLabel, stageCaption, StageLabel, StarBackImage, StarImage};
     BottomItems = {back,        backCaption, reset,      resetCaption, UndoButton,
@@ -147,11 +147,11 @@ MenuItemImage* UIMainHud::addButton(const char* normal, const char* pressed, Vec
     return raw;
 }
 
-Label* UIMainHud::addCaption(int number, Vec2 at, float size) {
-    auto caption = Label::createWithTTF(text(number), "fonts/Poppins-Regular.ttf", size);
+Label* UIMainHud::addCaption(TextId row, Vec2 at, float size) {
+    auto caption = Label::createWithTTF(gameText(row), "fonts/Poppins-Regular.ttf", size);
     caption->setTextColor(kCaptionGrey);
     caption->setPosition(at);
-    return add(caption, 100);
+    return add(caption, level::hud::kCaptions);
 }
 
 // The HUD claims a touch inside its background; the screen manager passes the HUD over anyway,

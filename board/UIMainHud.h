@@ -3,6 +3,7 @@
 // the back, restart, undo, hint and options buttons, and the tutorial caption and arrow.
 #include <vector>
 
+#include "core/TextId.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
@@ -59,7 +60,7 @@ class UIMainHud : public UIBase {
     bool buttonMayAct() const;
     eng::MenuItemImage* addButton(const char* normal, const char* pressed, eng::Vec2 at, int z,
                                   void (UIMainHud::*handler)(eng::Node*));
-    eng::Label* addCaption(int number, eng::Vec2 at, float size = 16);
+    eng::Label* addCaption(TextId row, eng::Vec2 at, float size = 16);
     void placeCoinIcon();
 
     eng::Sprite* HudBackground = nullptr;

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "board/CLightMap.h"
+#include "core/DrawLevels.h"
 #include "core/ProgressRecord.h"
 #include "core/ScreenFit.h"
 #include "core/UserSaveData.h"
@@ -22,8 +23,6 @@
 GameManager* GameManager::_sm_SharedGameManager = nullptr;
 
 namespace {
-constexpr int kUIManagerZ = 1000;
-constexpr int kBackgroundZ = 0;
 const std::array<const char*, 5> kBackgrounds = {"ui/bg_color_blue.png", "ui/bg_color_brown.png",
                                                  "ui/bg_color_green.png", "ui/bg_color_pupple.png",
                                                  "ui/bg_color_red.png"};
@@ -87,9 +86,9 @@ void GameManager::initGameManager() {
 
     NowLevel = UserSaveData::getInstance()->StageIndex;
 
-    if (!LightMap) LightMap = add(std::make_shared<CLightMap>());
+    if (!LightMap) LightMap = add(std::make_shared<CLightMap>(), level::game::kBoard);
     if (!UIManagerLayer) {
-        UIManagerLayer = add(std::make_shared<UIManager>(), kUIManagerZ);
+        UIManagerLayer = add(std::make_shared<UIManager>(), level::game::kScreenManager);
         UIManagerLayer->initUIManager();
     }
 
@@ -143,5 +142,5 @@ void GameManager::Change_BackGround_Image(bool newColour) {
         app.visibleOrigin() + eng::Vec2(app.visibleSize().width / 2, app.visibleSize().height / 2);
     picture->setPosition(centre);
     picture->setScale(2 - getScale());
-    BackgroundPicture = add(std::move(picture), kBackgroundZ);
+    BackgroundPicture = add(std::move(picture), level::game::kBackground);
 }

@@ -1,5 +1,6 @@
 // Starting, restarting and advancing a stage: each replaces the board by a new one.
 #include "board/CLightMap.h"
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
@@ -16,7 +17,7 @@ void GameManager::replaceBoard(bool isReset) {
     // A restarted board keeps the stage's colour.
     if (!isReset) board->setIsReset(false);
     board->initLightMap(NowLevel);
-    LightMap = add(std::move(board));
+    LightMap = add(std::move(board), level::game::kBoard);
 }
 
 void GameManager::ResetGame_SelectStage(int stage) {
@@ -34,7 +35,7 @@ void GameManager::ResetGame_SelectStage(int stage) {
     save->StageIndex = NowLevel;
     auto board = std::make_shared<CLightMap>();
     board->initLightMap(NowLevel);  // a kept board brings its own move count
-    LightMap = add(std::move(board));
+    LightMap = add(std::move(board), level::game::kBoard);
 }
 
 void GameManager::ResetGame() {

@@ -1,6 +1,7 @@
 // The language table: every text the screens show, looked up by its number from 1.
 #include "core/CCSVReader.h"
 #include "core/GameManager.h"
+#include "core/TextId.h"
 #include "engine/App.h"
 
 int GameManager::CSV_ReadScriptInfo(const char* fileName) {
@@ -24,4 +25,9 @@ int GameManager::CSV_ReadScriptInfo(const char* fileName) {
 const char* GameManager::getText_at_Index(int n) const {
     if (n < 1 || n > static_cast<int>(ScriptTexts.size())) return "";
     return ScriptTexts[static_cast<size_t>(n - 1)].c_str();
+}
+
+const char* gameText(TextId id) {
+    GameManager* gm = GameManager::_sm_SharedGameManager;
+    return gm ? gm->getText_at_Index(static_cast<int>(id)) : "";
 }

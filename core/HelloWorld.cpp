@@ -1,10 +1,7 @@
 #include "core/HelloWorld.h"
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
-
-namespace {
-constexpr int kGameManagerZ = 2;
-}
 
 eng::Ptr<HelloWorld> HelloWorld::createScene() {
     auto scene = std::make_shared<HelloWorld>();
@@ -15,6 +12,6 @@ eng::Ptr<HelloWorld> HelloWorld::createScene() {
 bool HelloWorld::init() {
     auto manager = std::make_shared<GameManager>();
     manager->initGameManager();
-    gameManager_ = add(std::move(manager), kGameManagerZ);
+    gameManager_ = add(std::move(manager), level::kGameManager);
     return true;
 }

@@ -4,7 +4,9 @@
 
 #include <tuple>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
+#include "core/TextId.h"
 #include "core/UserSaveData.h"
 #include "engine/App.h"
 #include "platform/HostBridge.h"
@@ -15,7 +17,6 @@ namespace {
 
 using uikit::click;
 using uikit::inputReady;
-using uikit::text;
 struct Centre {
     float cx, cy, bottom;
 };
@@ -42,10 +43,10 @@ eng::MenuItemImage* UIAskBox::addButton(const char* normal, const char* pressed,
     return raw;
 }
 
-eng::Label* UIAskBox::addLabel(const char* font, float size, int textNo, eng::Vec2 at, int z,
+eng::Label* UIAskBox::addLabel(const char* font, float size, TextId row, eng::Vec2 at, int z,
                                bool outlined) {
-    auto label = eng::Label::createWithTTF(textNo > 0 ? text(textNo) : "", font, size, {},
-                                           eng::HAlign::Center, eng::VAlign::Center);
+    auto label = eng::Label::createWithTTF(gameText(row), font, size, {}, eng::HAlign::Center,
+                                           eng::VAlign::Center);
     label->setTextColor({255, 255, 255, 255});
     if (outlined) {
         label->enableOutline(kShade, 1);
@@ -61,32 +62,37 @@ void UIAskBox::initUI() {
     auto backdrop = eng::Sprite::create("ui/black_popup_small.png");
     backdrop->setPosition(cx, cy);
     backdrop->setScale(15);
-    Backdrop = add(std::move(backdrop), 0);
+    Backdrop = add(std::move(backdrop), level::ask::kBackdrop);
     auto panel = eng::Sprite::create("ui/board_popup_pause0001.png");
     panel->setPosition(cx, cy);
-    Panel = add(std::move(panel), 1);
+    Panel = add(std::move(panel), level::ask::kPanel);
 
     auto title = eng::Label::createWithTTF("", "fonts/Poppins-Medium.ttf", 30, {},
                                            eng::HAlign::Left, eng::VAlign::Top);
     title->setTextColor({255, 255, 255, 255});
     title->setPosition(cx, cy + 230);
-    TitleLabel = add(std::move(title), 48);
+    TitleLabel = add(std::move(title), level::ask::kTitle);
     // 40 below the centre, which is 360 above the bottom of a 480 x 800 screen: on a shorter
     // screen the message keeps its place under the logo instead of rising onto it.
-    MessageLabel = addLabel("fonts/Poppins-Regular.ttf", 22, 1, {cx, cy - 40}, 49, false);
+    MessageLabel = addLabel("fonts/Poppins-Regular.ttf", 22, TextId::kAreYouSure, {cx, cy - 40},
+                            level::ask::kMessage, false);
 
     YesButton = addButton("ui/btn_popup_b0001.png", "ui/btn_popup_b0002.png", {cx + 100, cy - 150},
-                          2, &UIAskBox::menuCloseCallback_Yes);
-    YesLabel = addLabel("fonts/Poppins-Medium.ttf", 24, 2, {cx + 100, cy - 150}, 100, true);
+                          level::ask::kYesButton, &UIAskBox::menuCloseCallback_Yes);
+    YesLabel = addLabel("fonts/Poppins-Medium.ttf", 24, TextId::kYes, {cx + 100, cy - 150},
+                        level::ask::kButtonWords, true);
     NoButton = addButton("ui/btn_popup_a0001.png", "ui/btn_popup_a0002.png", {cx - 100, cy - 150},
-                         3, &UIAskBox::menuCloseCallback_No);
-    NoLabel = addLabel("fonts/Poppins-Medium.ttf", 24, 3, {cx - 100, cy - 150}, 100, true);
-    SingleButton = addButton("ui/btn_popup_a0001.png", "ui/btn_popup_a0002.png", {cx, cy - 150}, 4,
-                             &UIAskBox::menuCloseCallback_Resume);
+                         level::ask::kNoButton, &UIAskBox::menuCloseCallback_No);
+    NoLabel = addLabel("fonts/Poppins-Medium.ttf", 24, TextId::kNo, {cx - 100, cy - 150},
+                       level::ask::kButtonWords, true);
+    SingleButton = addButton("ui/btn_popup_a0001.png", "ui/btn_popup_a0002.png", {cx, cy - 150},
+                             level::ask::kSingleButton, &UIAskBox::menuCloseCallback_Resume);
     SingleButton->setVisible(false);
-    SingleLabel = addLabel("fonts/Poppins-Medium.ttf", 30, 32, {cx, cy - 150}, 100, true);
+    SingleLabel = addLabel("fonts/Poppins-Medium.ttf", 30, TextId::kOk, {cx, cy - 150},
+                           level::ask::kButtonWords, true);
     SingleLabel->setVisible(false);
-    NoteLabel = addLabel("fonts/Poppins-Regular.ttf", 22, 55, {cx, cy - 55}, 100, false);
+    NoteLabel = addLabel("fonts/Poppins-Regular.ttf", 22, TextId::kAllPackagesMessage,
+                         {cx, cy - 55}, level::ask::kButtonWords, false);
     NoteLabel->setVisible(false);
 
     for (auto [slot, file, y] : {std::tuple{&Logo, "ui/title_logo_all0001.png", 90.0f},
@@ -94,9 +100,23 @@ void UIAskBox::initUI() {
                                  std::tuple{&MailIcon, "ui/icon_mail.png", 100.0f}}) {
         auto picture = eng::Sprite::create(file);
         picture->setPosition(cx, cy + y);
-        *slot = add(std::move(picture), 5);
+        *slot = add(std::move(picture), level::ask::kPictures);
         (*slot)->setVisible(false);
     }
+    uikit::nameNodes({{Backdrop, "backdrop"},
+                      {Panel, "panel"},
+                      {TitleLabel, "title"},
+                      {MessageLabel, "message"},
+                      {YesButton, "yes"},
+                      {YesLabel, "yes_caption"},
+                      {NoButton, "no"},
+                      {NoLabel, "no_caption"},
+                      {SingleButton, "ok"},
+                      {SingleLabel, "ok_caption"},
+                      {NoteLabel, "note"},
+                      {Logo, "logo"},
+                      {ReviewStar, "review_star"},
+                      {MailIcon, "mail_icon"}});
     setVisible(false);
 }
 
@@ -107,7 +127,7 @@ struct UIAskBox::Contents {
     bool logo;
     float logoRise;  // above the centre
     bool star, mail, message, twoButtons, single;
-    int title, body, yes, no;
+    TextId title, body, yes, no;
 };
 
 void UIAskBox::apply(const Contents& c) {
@@ -126,32 +146,37 @@ void UIAskBox::apply(const Contents& c) {
     SingleLabel->setVisible(c.single);
     NoteLabel->setVisible(c.single);
 
-    TitleLabel->setString(text(c.title));
-    if (c.message) MessageLabel->setString(text(c.body));
+    TitleLabel->setString(gameText(c.title));
+    if (c.message) MessageLabel->setString(gameText(c.body));
     if (c.single) {
-        NoteLabel->setString(text(c.body));
-        SingleLabel->setString(text(32));
+        NoteLabel->setString(gameText(c.body));
+        SingleLabel->setString(gameText(TextId::kOk));
     }
     if (c.twoButtons) {
-        YesLabel->setString(text(c.yes));
-        NoLabel->setString(text(c.no));
+        YesLabel->setString(gameText(c.yes));
+        NoLabel->setString(gameText(c.no));
     }
 }
 
 void UIAskBox::setting_AskBox_Resume() {
-    apply({kNotice, true, 90, false, false, false, false, true, 54, 55, 0, 0});
+    apply({kNotice, true, 90, false, false, false, false, true, TextId::kAllPackagesTitle,
+           TextId::kAllPackagesMessage, TextId::kNone, TextId::kNone});
 }
 void UIAskBox::setting_AskBox_Game_End() {
-    apply({kGameEnd, true, 90, false, false, true, true, false, 43, 44, 187, 186});
+    apply({kGameEnd, true, 90, false, false, true, true, false, TextId::kQuitTitle,
+           TextId::kQuitMessage, TextId::kStay, TextId::kQuit});
 }
 void UIAskBox::setting_AskBox_Review_First() {
-    apply({kReviewFirst, true, 40, false, false, false, true, false, 45, 0, 183, 182});
+    apply({kReviewFirst, true, 40, false, false, false, true, false, TextId::kReviewQuestion,
+           TextId::kNone, TextId::kYesGladly, TextId::kNotReally});
 }
 void UIAskBox::setting_AskBox_Review_Ok() {
-    apply({kReviewOk, false, 0, true, false, true, true, false, 47, 48, 185, 184});
+    apply({kReviewOk, false, 0, true, false, true, true, false, TextId::kReviewGladTitle,
+           TextId::kReviewRateMessage, TextId::kRate, TextId::kLater});
 }
 void UIAskBox::setting_AskBox_Review_No() {
-    apply({kReviewNo, false, 0, false, true, true, true, false, 53, 49, 189, 188});
+    apply({kReviewNo, false, 0, false, true, true, true, false, TextId::kReviewMailTitle,
+           TextId::kReviewMailMessage, TextId::kSend, TextId::kNoThanks});
 }
 
 // --- Touches and handlers --------------------------------------------------------------------

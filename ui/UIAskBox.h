@@ -1,6 +1,7 @@
 #pragma once
 // The one modal question box: the all-packages notice, the quit question and the three-step
 // store-review dialogue.
+#include "core/TextId.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
@@ -54,7 +55,7 @@ class UIAskBox : public UIBase {
     void apply(const Contents& c);
     eng::MenuItemImage* addButton(const char* normal, const char* pressed, eng::Vec2 at, int z,
                                   void (UIAskBox::*handler)(eng::Node*));
-    eng::Label* addLabel(const char* font, float size, int text, eng::Vec2 at, int z,
+    eng::Label* addLabel(const char* font, float size, TextId text, eng::Vec2 at, int z,
                          bool outlined);
 
     eng::Sprite* Backdrop = nullptr;

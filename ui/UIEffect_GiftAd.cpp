@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/GameNumbers.h"
+#include "core/TextId.h"
 #include "engine/Action.h"
 #include "engine/App.h"
 #include "ui/UIEffect_PopIn.h"
@@ -18,7 +20,6 @@ namespace {
 
 using uikit::click;
 using uikit::placed;
-using uikit::text;
 
 }  // namespace
 
@@ -29,31 +30,43 @@ void UIEffect_GiftAd::initUI() {
     const float cx = o.x + v.width / 2, cy = o.y + v.height / 2;
 
     addBackdrop(14);
-    auto message = Label::createWithTTF(text(88), "fonts/Poppins-Regular.ttf", 30, {},
-                                        HAlign::Center, VAlign::Center);
+    auto message =
+        Label::createWithTTF(gameText(TextId::kVideoRewardThanks), "fonts/Poppins-Regular.ttf", 30,
+                             {}, HAlign::Center, VAlign::Center);
     message->setTextColor({255, 255, 255, 255});
-    MessageLabel = placed(this, message, {cx, cy - 120}, 10);
+    MessageLabel = placed(this, message, {cx, cy - 120}, level::overlay::kWords);
 
     auto ok = MenuItemImage::create("ui/btn_ok0001.png", "ui/btn_ok0002.png",
                                     [this](Node* sender) { menuCloseCallback_Ok(sender); });
     ok->setPosition(cx, o.y + 163);
     OkButton = ok.get();
-    add(Menu::createWithItem(ok), 2);
+    add(Menu::createWithItem(ok), level::overlay::kButton);
 
-    Light = placed(this, Sprite::create("ui/eff_rotatelt0001.png"), {cx, cy + 170}, 11);
-    GiftBox = placed(this, Sprite::create("ui/giftbox_big.png"), {cx, cy + 170}, 12);
-    Coin = placed(this, Sprite::create("ui/coin_big_event.png"), {cx, cy + 170}, 13);
+    Light = placed(this, Sprite::create("ui/eff_rotatelt0001.png"), {cx, cy + 170},
+                   level::overlay::kRays);
+    GiftBox =
+        placed(this, Sprite::create("ui/giftbox_big.png"), {cx, cy + 170}, level::overlay::kBox);
+    Coin = placed(this, Sprite::create("ui/coin_big_event.png"), {cx, cy + 170},
+                  level::overlay::kCoin);
     auto amount = Label::createWithTTF("5", "fonts/Poppins-Medium.ttf", 22);
     amount->setTextColor({255, 255, 255, 255});
     amount->enableOutline({0, 0, 0, 85}, 0);
     amount->enableShadow({0, 0, 0, 85}, {2, -2}, 0);
-    AmountLabel = placed(Coin, amount, {97, 93}, 1);
-    ThanksPicture = placed(this, Sprite::create("ui/text_thanks.png"), {cx, cy - 40}, 14);
+    AmountLabel = placed(Coin, amount, {97, 93}, level::overlay::kCoinAmount);
+    ThanksPicture =
+        placed(this, Sprite::create("ui/text_thanks.png"), {cx, cy - 40}, level::overlay::kHeading);
     // Laid out for the longer of its two messages, so the window's fitting on screen holds
     // for both.
-    MessageLabel->setString(text(52));
+    MessageLabel->setString(gameText(TextId::kSignInBonusThanks));
     placeOkBelowMessage();
-    MessageLabel->setString(text(88));
+    MessageLabel->setString(gameText(TextId::kVideoRewardThanks));
+    uikit::nameNodes({{MessageLabel, "message"},
+                      {OkButton, "ok"},
+                      {Light, "light"},
+                      {GiftBox, "gift_box"},
+                      {Coin, "coin"},
+                      {AmountLabel, "amount"},
+                      {ThanksPicture, "thanks"}});
     setVisible(false);
 }
 
@@ -65,7 +78,8 @@ void UIEffect_GiftAd::UIShow(int amount) {
     Light->setRotation(0);
     Light->setScale(0.5f);
     AmountLabel->setOpacity(0);
-    MessageLabel->setString(text(amount == kSignInBonus ? 52 : 88));
+    MessageLabel->setString(
+        gameText(amount == kSignInBonus ? TextId::kSignInBonusThanks : TextId::kVideoRewardThanks));
     AmountLabel->setString(std::to_string(amount));
     placeOkBelowMessage();
 

@@ -4,7 +4,9 @@
 #include "ui/UIShared.h"
 
 #include "board/CLightMap.h"
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
+#include "core/TextId.h"
 #include "engine/Action.h"
 #include "engine/App.h"
 #include "ui/UIEffect_PopIn.h"
@@ -14,11 +16,9 @@ using namespace eng;
 
 namespace {
 
-using uikit::text;
-
-Ptr<Label> whiteText(int n) {
-    auto label = Label::createWithTTF(text(n), "fonts/Poppins-Regular.ttf", 30, {}, HAlign::Center,
-                                      VAlign::Center);
+Ptr<Label> whiteText(TextId row) {
+    auto label = Label::createWithTTF(gameText(row), "fonts/Poppins-Regular.ttf", 30, {},
+                                      HAlign::Center, VAlign::Center);
     label->setTextColor({255, 255, 255, 255});
     return label;
 }
@@ -34,20 +34,25 @@ void UIEffect_GiftBox::initUI() {
 
     auto panel = Sprite::create("ui/giftget_back.png");
     panel->setPosition(cx, o.y + 200);
-    Panel = add(panel, 2);
+    Panel = add(panel, level::overlay::kPanel);
     const Size p = Panel->getContentSize();
-    auto first = whiteText(89);
+    auto first = whiteText(TextId::kBonusGift);
     first->setPosition(p.width / 2 - 60, p.height / 2);
-    FirstLabel = Panel->add(first, 10);
-    auto second = whiteText(90);
+    FirstLabel = Panel->add(first, level::overlay::kPanelWords);
+    auto second = whiteText(TextId::kGiftBoxCoinsLine);
     second->setPosition(p.width / 2 - 60, p.height / 2);
-    SecondLabel = Panel->add(second, 10);
+    SecondLabel = Panel->add(second, level::overlay::kPanelWords);
     auto box = Sprite::create("ui/giftbox_middle.png");
     box->setPosition(p.width / 2 + 165, p.height / 2);
-    GiftBox = Panel->add(box, 12);
+    GiftBox = Panel->add(box, level::overlay::kPanelBox);
     auto coin = Sprite::create("ui/giftget_coin.png");
     coin->setPosition(p.width / 2 + 165, p.height / 2);
-    Coin = Panel->add(coin, 13);
+    Coin = Panel->add(coin, level::overlay::kPanelCoin);
+    uikit::nameNodes({{Panel, "panel"},
+                      {FirstLabel, "first_line"},
+                      {SecondLabel, "second_line"},
+                      {GiftBox, "gift_box"},
+                      {Coin, "coin"}});
     setVisible(false);
 }
 

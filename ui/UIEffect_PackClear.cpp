@@ -7,7 +7,9 @@
 #include <string>
 
 #include "board/CLightMap.h"
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
+#include "core/TextId.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -23,7 +25,6 @@ namespace {
 
 using uikit::click;
 using uikit::placed;
-using uikit::text;
 
 struct Frame {
     float cx, cy, H;
@@ -43,14 +44,15 @@ void UIEffect_PackClear::initUI() {
     addBackdrop(14);
 
     auto name =
-        Label::createWithTTF(text(UserSaveData::getInstance()->PackageIndex + 99),
+        Label::createWithTTF(gameText(packageName(UserSaveData::getInstance()->PackageIndex)),
                              "fonts/Poppins-Regular.ttf", 42, {}, HAlign::Center, VAlign::Center);
     name->setTextColor({130, 188, 52, 255});
-    PackageNameLabel = placed(this, name, {cx, cy - 40}, 10);
-    auto second = Label::createWithTTF(text(91), "fonts/Poppins-Regular.ttf", 38, {},
-                                       HAlign::Center, VAlign::Center);
+    PackageNameLabel = placed(this, name, {cx, cy - 40}, level::overlay::kWords);
+    auto second =
+        Label::createWithTTF(gameText(TextId::kPackageCleared), "fonts/Poppins-Regular.ttf", 38, {},
+                             HAlign::Center, VAlign::Center);
     second->setTextColor({255, 255, 255, 255});
-    SecondLabel = placed(this, second, {cx, cy - 80}, 10);
+    SecondLabel = placed(this, second, {cx, cy - 80}, level::overlay::kWords);
 
     auto next = MenuItemImage::create("ui/btn_nex0001.png", "ui/btn_nex0002.png",
                                       [this](Node* sender) { menuCloseCallback_Ok(sender); });
@@ -59,13 +61,26 @@ void UIEffect_PackClear::initUI() {
         cy - 80 - SecondLabel->getContentSize().height / 2 - 6 - next->getContentSize().height / 2;
     next->setPosition(cx, std::min(cy - 217 * H / 800, underWords));
     NextButton = next.get();
-    add(Menu::createWithItem(next), 2);
+    add(Menu::createWithItem(next), level::overlay::kButton);
 
-    UpperLine = placed(this, Sprite::create("ui/guideline_b.png"), {cx, cy + 130}, 11);
-    LowerLine = placed(this, Sprite::create("ui/guideline.png"), {cx, cy - 130}, 11);
-    Trophy = placed(this, Sprite::create("ui/trophy_big.png"), {cx, cy + 160}, 12);
-    Lightning = placed(this, Sprite::create("ui/lightning_middle.png"), {cx, cy + 183}, 13);
-    CongratsPicture = placed(this, Sprite::create("ui/text_congrats.png"), {cx, cy + 50}, 14);
+    UpperLine =
+        placed(this, Sprite::create("ui/guideline_b.png"), {cx, cy + 130}, level::overlay::kLines);
+    LowerLine =
+        placed(this, Sprite::create("ui/guideline.png"), {cx, cy - 130}, level::overlay::kLines);
+    Trophy =
+        placed(this, Sprite::create("ui/trophy_big.png"), {cx, cy + 160}, level::overlay::kBox);
+    Lightning = placed(this, Sprite::create("ui/lightning_middle.png"), {cx, cy + 183},
+                       level::overlay::kCoin);
+    CongratsPicture = placed(this, Sprite::create("ui/text_congrats.png"), {cx, cy + 50},
+                             level::overlay::kHeading);
+    uikit::nameNodes({{PackageNameLabel, "package_name"},
+                      {SecondLabel, "package_cleared"},
+                      {NextButton, "next"},
+                      {UpperLine, "upper_line"},
+                      {LowerLine, "lower_line"},
+                      {Trophy, "trophy"},
+                      {Lightning, "lightning"},
+                      {CongratsPicture, "congrats"}});
     setVisible(false);
 }
 
@@ -99,7 +114,7 @@ void UIEffect_PackClear::UIShow() {
     NextButton->runAction(overlay::popIn(NextButton, 1.5f));
 
     const int package = UserSaveData::getInstance()->PackageIndex;
-    const std::string name = text(package + 99);
+    const std::string name = gameText(packageName(package));
     PackageNameLabel->setString(name);
     GameAnalytics::getInstance()->fnGameAnalyticsProgressionEventJNI(
         GAME_ANALYTICS_PROGRESSION_COMPLETE, name, "", "");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TextId.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "ui/UIBase.h"
@@ -36,7 +37,8 @@ class UIFirstPage : public UIBase {
     void buildSpark();
     eng::MenuItemImage* addButton(const char* normal, const char* pressed, eng::Vec2 at, int z,
                                   void (UIFirstPage::*handler)(eng::Node*));
-    void decorateSmallButton(eng::MenuItemImage* button, const char* icon, int text);
+    void decorateSmallButton(eng::MenuItemImage* button, const std::string& name, const char* icon,
+                             TextId text);
     // The title's gate on every button; plays the click sound when the press may act.
     bool passesButtonGate(const eng::Node* button) const;
     void showComplete();

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <string>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/GameNumbers.h"
+#include "core/TextId.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "engine/App.h"
@@ -23,7 +25,6 @@ using namespace eng;
 namespace {
 
 using uikit::placed;
-using uikit::text;
 
 constexpr Color4B kGold{255, 202, 38, 255};
 const char* const kPercentSchedule = "percent";
@@ -53,30 +54,42 @@ void UIGameResult::initUI() {
 
     auto guideline = Sprite::create("ui/guideline.png");
     guideline->setScaleX(0);
-    Guideline = placed(this, guideline, {cx, cy - 140}, 0);
-    PraisePicture =
-        placed(this, Sprite::create("ui/text_excellent.png"), {cx, o.y + v.height - 90}, 50);
+    Guideline = placed(this, guideline, {cx, cy - 140}, level::result::kGuideline);
+    PraisePicture = placed(this, Sprite::create("ui/text_excellent.png"), {cx, o.y + v.height - 90},
+                           level::result::kPraise);
     // The spark plays on an empty picture, so nothing is left of it when its frames are done.
-    SparkAnimation = asEffect(placed(PraisePicture, std::make_shared<Sprite>(), Vec2{242, 31}, 1));
+    SparkAnimation = asEffect(placed(PraisePicture, std::make_shared<Sprite>(), Vec2{242, 31},
+                                     level::result::kPraiseSpark));
     SparkAnimation->setVisible(false);
-    SparkStill = asEffect(
-        placed(PraisePicture, Sprite::create("resultani/result_elec0073.png"), Vec2{242, 31}, 1));
+    SparkStill = asEffect(placed(PraisePicture, Sprite::create("resultani/result_elec0073.png"),
+                                 Vec2{242, 31}, level::result::kPraiseSpark));
     SparkStill->setVisible(false);
-    Trophy = placed(this, Sprite::create("ui/text_trophy.png"), {cx, cy - 190}, 0);
+    Trophy =
+        placed(this, Sprite::create("ui/text_trophy.png"), {cx, cy - 190}, level::result::kTrophy);
 
     auto percent = Label::createWithTTF("90%", "fonts/Poppins-Regular.ttf", 28, {150, 40},
                                         HAlign::Right, VAlign::Center);
     percent->setTextColor(kGold);
-    PercentLabel = placed(this, percent, {cx - 170, cy - 190}, 100);
-    auto cleared = Label::createWithTTF(text(81), "fonts/Poppins-Regular.ttf", 28, {},
-                                        HAlign::Center, VAlign::Center);
+    PercentLabel = placed(this, percent, {cx - 170, cy - 190}, level::result::kTexts);
+    auto cleared =
+        Label::createWithTTF(gameText(TextId::kClearedAgain), "fonts/Poppins-Regular.ttf", 28, {},
+                             HAlign::Center, VAlign::Center);
     cleared->setTextColor(kGold);
-    ClearedText = placed(this, cleared, {cx, cy - 190}, 100);
+    ClearedText = placed(this, cleared, {cx, cy - 190}, level::result::kTexts);
     ClearedText->setVisible(false);
-    ContinueGlow = placed(this, Sprite::create("ui/btn_next_glow.png"), {cx, cy - 260}, 100);
+    ContinueGlow =
+        placed(this, Sprite::create("ui/btn_next_glow.png"), {cx, cy - 260}, level::result::kTexts);
     // The stars sit on the guideline, above the trophy row.
     initStars({cx, Guideline->getPosition().y + 4});
     initReplay();
+    uikit::nameNodes({{Guideline, "guideline"},
+                      {PraisePicture, "praise"},
+                      {SparkAnimation, "praise_spark"},
+                      {SparkStill, "praise_spark"},
+                      {Trophy, "trophy"},
+                      {PercentLabel, "percent"},
+                      {ClearedText, "cleared_again"},
+                      {ContinueGlow, "continue_glow"}});
     setVisible(false);
 }
 
@@ -112,7 +125,7 @@ void UIGameResult::UIShow() {
                                   static_cast<long>(gm->getStartTime())
                             : 0;
     GameAnalytics::getInstance()->fnGameAnalyticsProgressionEventJNI(
-        GAME_ANALYTICS_PROGRESSION_COMPLETE, text(99 + save->PackageIndex), stage,
+        GAME_ANALYTICS_PROGRESSION_COMPLETE, gameText(packageName(save->PackageIndex)), stage,
         std::to_string(seconds));
 
     Show_Percent();

@@ -2,6 +2,7 @@
 // stage again. Its menu swallows the touch, so a press on it is never also the continue tap.
 #include <algorithm>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
@@ -25,7 +26,7 @@ void UIGameResult::initReplay() {
                                       [this](Node* sender) { menuCloseCallback_Replay(sender); });
     item->setName("replay");
     ReplayButton = item.get();
-    add(Menu::createWithItem(item), 100);
+    add(Menu::createWithItem(item), level::result::kTexts);
     // Where the 480 x 800 design has it, so that the window's layout is measured with it there.
     ReplayButton->setPosition(besideTheWords());
 }

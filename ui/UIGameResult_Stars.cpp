@@ -2,6 +2,7 @@
 // after another, each with the star sound, all before taps count (from 0.5 s).
 #include <algorithm>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "engine/Action.h"
 #include "ui/UIGameResult.h"
@@ -30,11 +31,11 @@ void UIGameResult::initStars(Vec2 row) {
         auto place = Sprite::create("ui/result_star_slot.png");
         place->setName("result_star_slot");
         place->setScale(scaleOf(i));
-        StarPlaces[i] = uikit::placed(this, place, at, 90);
+        StarPlaces[i] = uikit::placed(this, place, at, level::result::kStarSlots);
         auto star = Sprite::create("ui/result_star.png");
         star->setName("result_star");
         star->setVisible(false);
-        StarImages[i] = uikit::placed(this, star, at, 91);
+        StarImages[i] = uikit::placed(this, star, at, level::result::kStars);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board/UIMainHud.h"
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
 #include "core/GameNumbers.h"
 #include "core/UserSaveData.h"
@@ -25,32 +26,9 @@
 UIManager* UIManager::_sm_SharedUIManager = nullptr;
 
 namespace {
-constexpr int kTransitionZ = 10000;
 constexpr float kTransitionScale = 25;
 
-enum WindowZ {
-    kFirstPageZ = 100,
-    kMainHudZ = 3,
-    kGameResultZ = 4,
-    kSelectMapZ = 5,
-    kAskBoxZ = 10006,
-    kGiftAdZ = 109,
-    kGiftBoxZ = 110,
-    kPackClearZ = 111,
-    kOptionZ = 112,
-    kGoogleZ = 113,
-    kGoogleSignInZ = 115,
-};
-
 enum BackKey { kNoDecision = -1, kNotTaken = 0, kTaken = 1 };
-
-// Pop-ups, overlays and the transition are drawn on a level of their own, above the stage
-// select's lists (which lie on level 200, above every screen): whatever opens over a screen is
-// seen whole and takes the touches meant for it.
-constexpr float kPopupLevel = 300;
-// The guard that keeps touches from everything below an open pop-up sits under every pop-up
-// on their level.
-constexpr int kModalGuardZ = 106;
 
 bool visible(const eng::Node* n) {
     return n && n->isVisible();
@@ -86,33 +64,33 @@ void UIManager::initUIManager() {
                               std::pair{&BlackoutImage, "ui/black_popup_small.png"}}) {
         auto image = eng::Sprite::create(file);
         image->setPosition(centre);
-        *slot = add(std::move(image), kTransitionZ);
+        *slot = add(std::move(image), level::screens::kTransition);
         (*slot)->setScale(kTransitionScale);
         (*slot)->setVisible(false);
     }
 
     ParentGameManager = dynamic_cast<GameManager*>(getParent());
 
-    createWindow(UIFirstPageWnd, kFirstPageZ);
-    createWindow(UIMainHudWnd, kMainHudZ);
-    createWindow(UIGameResultWnd, kGameResultZ);
-    createWindow(UISelectMapWnd, kSelectMapZ);
-    createWindow(UIAskBoxWnd, kAskBoxZ);
-    createWindow(UIEffect_GiftAdWnd, kGiftAdZ)->setVisible(false);
-    createWindow(UIEffect_GiftBoxWnd, kGiftBoxZ)->setVisible(false);
-    createWindow(UIEffect_PackClearWnd, kPackClearZ)->setVisible(false);
-    createWindow(UIPopup_OptionWnd, kOptionZ)->setVisible(false);
-    createWindow(UIPopup_GoogleWnd, kGoogleZ)->setVisible(false);
-    createWindow(UIPopup_GoogleSignInWnd, kGoogleSignInZ)->setVisible(false);
+    createWindow(UIFirstPageWnd, level::screens::kFirstPage);
+    createWindow(UIMainHudWnd, level::screens::kMainHud);
+    createWindow(UIGameResultWnd, level::screens::kGameResult);
+    createWindow(UISelectMapWnd, level::screens::kSelectMap);
+    createWindow(UIAskBoxWnd, level::screens::kAskBox);
+    createWindow(UIEffect_GiftAdWnd, level::screens::kGiftAd)->setVisible(false);
+    createWindow(UIEffect_GiftBoxWnd, level::screens::kGiftBox)->setVisible(false);
+    createWindow(UIEffect_PackClearWnd, level::screens::kPackClear)->setVisible(false);
+    createWindow(UIPopup_OptionWnd, level::screens::kOption)->setVisible(false);
+    createWindow(UIPopup_GoogleWnd, level::screens::kGoogle)->setVisible(false);
+    createWindow(UIPopup_GoogleSignInWnd, level::screens::kGoogleSignIn)->setVisible(false);
 
     measureWindowLayouts();
     // The title's opening moves its pieces off their places, so it starts once the layouts are
     // measured where they rest.
     UIFirstPageWnd->Start_AppStartAction();
 
-    for (eng::Node* above : popupWindows()) above->setGlobalZOrder(kPopupLevel);
-    TransitionImage->setGlobalZOrder(kPopupLevel);
-    BlackoutImage->setGlobalZOrder(kPopupLevel);
+    for (eng::Node* above : popupWindows()) above->setGlobalZOrder(level::kPopups);
+    TransitionImage->setGlobalZOrder(level::kPopups);
+    BlackoutImage->setGlobalZOrder(level::kPopups);
     addModalGuard();
 
     InputReady = true;
@@ -161,7 +139,7 @@ std::vector<eng::Node*> UIManager::popupWindows() const {
 // the board see it.
 void UIManager::addModalGuard() {
     auto guard = eng::Node::create();
-    guard->setGlobalZOrder(kPopupLevel);
+    guard->setGlobalZOrder(level::kPopups);
     auto listener = std::make_shared<eng::TouchListener>();
     listener->swallow = true;
     listener->onBegan = [this](eng::Touch* touch) {
@@ -171,7 +149,7 @@ void UIManager::addModalGuard() {
     };
     listener->onEnded = [this](eng::Touch* touch) { onTouchEnded(touch); };
     guard->addTouchListener(std::move(listener));
-    ModalGuard = add(std::move(guard), kModalGuardZ);
+    ModalGuard = add(std::move(guard), level::screens::kModalGuard);
 }
 
 // --- Queries ---------------------------------------------------------------------------------
@@ -405,7 +383,7 @@ void UIManager::setShow_Effect_GiftAd(bool show, int coins) {
         UIEffect_GiftAdWnd->setVisible(false);
         return;
     }
-    raiseAboveOpenWindows(UIEffect_GiftAdWnd, kGiftAdZ);
+    raiseAboveOpenWindows(UIEffect_GiftAdWnd, level::screens::kGiftAd);
     UIEffect_GiftAdWnd->UIShow(coins);
     // Sent with the same values whatever the number of coins shown.
     GameAnalytics::getInstance()->fnGameAnalyticsResourceEventJNI(

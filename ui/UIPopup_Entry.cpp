@@ -1,6 +1,7 @@
 // The pop-ups' shared pieces: backdrop, title, rows and their entry animation.
 #include "ui/UIPopup_Entry.h"
 
+#include "core/DrawLevels.h"
 #include "engine/Action.h"
 #include "engine/App.h"
 
@@ -29,6 +30,13 @@ void ToggleRow::show(bool on) const {
     offButton->setVisible(!on);
     icon->setColor(on ? kWhite : kGrey);
     caption->setColor(on ? kWhite : kGrey);
+}
+
+void ToggleRow::nameAs(const std::string& name) const {
+    onButton->setName(name + "_on");
+    offButton->setName(name + "_off");
+    icon->setName(name + "_icon");
+    caption->setName(name + "_caption");
 }
 
 void EntryAnimation::add(eng::Node* element, float delay) {
@@ -73,7 +81,7 @@ eng::MenuItemImage* addButton(eng::Node* window, const std::string& normal,
     auto item = eng::MenuItemImage::create(normal, pressed, std::move(callback));
     item->setPosition(at);
     eng::MenuItemImage* raw = item.get();
-    window->add(eng::Menu::createWithItem(std::move(item)), 3);
+    window->add(eng::Menu::createWithItem(std::move(item)), level::popup::kButtons);
     return raw;
 }
 
@@ -81,14 +89,16 @@ eng::Sprite* addBackdrop(eng::Node* window) {
     auto backdrop = eng::Sprite::create("ui/black_popup_small.png");
     backdrop->setScale(15);
     backdrop->setPosition(visibleCentre());
-    return window->add(std::move(backdrop), 0);
+    backdrop->setName("backdrop");
+    return window->add(std::move(backdrop), level::popup::kBackdrop);
 }
 
 eng::Label* addTitle(eng::Node* window, const std::string& title) {
     const eng::Vec2 o = eng::App::instance().visibleOrigin();
     auto label = eng::Label::createWithTTF(title, "fonts/Poppins-Medium.ttf", 34);
     label->setPosition(o.x + 240, o.y + 740);
-    return window->add(std::move(label), 48);
+    label->setName("title");
+    return window->add(std::move(label), level::popup::kTitle);
 }
 
 void addRowFace(eng::Node* window, float y, const std::string& icon, const std::string& caption,
@@ -96,10 +106,10 @@ void addRowFace(eng::Node* window, float y, const std::string& icon, const std::
     const float cx = visibleCentre().x;
     auto picture = eng::Sprite::create(icon);
     picture->setPosition(cx - 140, y);
-    iconOut = window->add(std::move(picture), kIconZ);
+    iconOut = window->add(std::move(picture), level::popup::kRowFaces);
     auto label = outlinedCaption(caption, 22);
     label->setPosition(cx + 40, y);
-    captionOut = window->add(std::move(label), 4);
+    captionOut = window->add(std::move(label), level::popup::kRowFaces);
 }
 
 ToggleRow addToggleRow(eng::Node* window, float y, const std::string& icon,

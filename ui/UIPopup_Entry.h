@@ -14,10 +14,6 @@
 
 namespace popup {
 
-// Row icons sit in the round socket at the left of their slot button, so they are drawn above
-// the button's menu (level 3); under it the socket would hide them.
-constexpr int kIconZ = 4;
-
 // A row that switches something on or off: a lit and a greyed slot button in one place (only
 // one of them shows), with the row's icon and caption, which are greyed with it.
 struct ToggleRow {
@@ -27,6 +23,8 @@ struct ToggleRow {
     eng::Label* caption = nullptr;
 
     void show(bool on) const;
+    // Names the row's parts NAME_on, NAME_off, NAME_icon and NAME_caption.
+    void nameAs(const std::string& name) const;
 };
 
 // The elements of one pop-up with their final places and the delay of their row.

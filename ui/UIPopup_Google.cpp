@@ -2,7 +2,9 @@
 // choice, so the next start signs in again only when the player asked for it.
 #include "ui/UIPopup_Google.h"
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
+#include "core/TextId.h"
 #include "engine/App.h"
 #include "platform/GameServices.h"
 
@@ -28,11 +30,6 @@ Area visibleArea() {
     return {o, o.x + s.width / 2, o.y + s.height / 2};
 }
 
-std::string text(int n) {
-    GameManager* gm = GameManager::_sm_SharedGameManager;
-    return gm ? gm->getText_at_Index(n) : "";
-}
-
 void rememberSignIn(bool wanted) {
     eng::Settings& settings = eng::App::instance().settings();
     settings.setBool("IsGoogleLogin", wanted);
@@ -43,7 +40,7 @@ eng::Label* addText(eng::Node* window, eng::Ptr<eng::Label> label, eng::Vec2 at,
                     eng::Color3B colour = kWhite) {
     label->setPosition(at);
     label->setColor(colour);
-    return window->add(std::move(label), 4);
+    return window->add(std::move(label), level::popup::kRowFaces);
 }
 
 }  // namespace
@@ -55,20 +52,28 @@ void UIPopup_Google::initUI() {
     using P = UIPopup_Google;
     using popup::handler;
     Backdrop = popup::addBackdrop(this);
-    TitleLabel = popup::addTitle(this, text(51));
+    TitleLabel = popup::addTitle(this, gameText(TextId::kGameServices));
 
     const eng::Vec2 signAt{a.cx, a.cy + 60}, achieveAt{a.cx, a.cy - 20};
     SignInButton = popup::addButton(this, kRed[0], kRed[1],
                                     handler(this, &P::menuCloseCallback_GoogleSignIn), signAt);
     SignOutButton = popup::addButton(this, kRed[0], kRed[1],
                                      handler(this, &P::menuCloseCallback_GoogleSignOut), signAt);
-    SignLabel = addText(this, popup::outlinedCaption(text(92), 22), signAt, kSignRed);
-    AchieveRow = popup::addToggleRow(this, achieveAt.y, "ui/icon_google_achievement.png", text(33),
+    SignLabel =
+        addText(this, popup::outlinedCaption(gameText(TextId::kSignIn), 22), signAt, kSignRed);
+    AchieveRow = popup::addToggleRow(this, achieveAt.y, "ui/icon_google_achievement.png",
+                                     gameText(TextId::kAchievements),
                                      handler(this, &P::menuCloseCallback_AchieveOn),
                                      handler(this, &P::menuCloseCallback_AchieveOff));
     CancelButton =
         popup::addButton(this, kCancel[0], kCancel[1], handler(this, &P::menuCloseCallback_Cancel),
                          {a.cx, a.cy - 280});
+
+    AchieveRow.nameAs("achievements");
+    uikit::nameNodes({{SignInButton, "sign_in"},
+                      {SignOutButton, "sign_out"},
+                      {SignLabel, "sign_caption"},
+                      {CancelButton, "close"}});
 
     Entry.add(TitleLabel, {a.cx, a.cy + 340}, 0.1f);
     Entry.add({SignInButton, SignOutButton, SignLabel}, 0.2f);
@@ -90,7 +95,7 @@ void UIPopup_Google::Change_Btn_Google(bool signedIn) {
     SignInButton->setVisible(!signedIn);
     SignOutButton->setVisible(signedIn);
     AchieveRow.show(signedIn);
-    SignLabel->setString(text(signedIn ? 93 : 92));
+    SignLabel->setString(gameText(signedIn ? TextId::kSignOut : TextId::kSignIn));
 }
 
 void UIPopup_Google::menuCloseCallback_GoogleSignIn(eng::Node* sender) {
@@ -155,18 +160,30 @@ void UIPopup_GoogleSignIn::initUI() {
     const eng::Vec2 buttonAt{a.cx, a.cy + 130};
     SignInButton = popup::addButton(this, kRed[0], kRed[1],
                                     handler(this, &P::menuCloseCallback_SignIn), buttonAt);
-    ButtonLabel =
-        addText(this, eng::Label::createWithTTF(text(92), kMedium, 24), buttonAt, kSignRed);
-    Heading =
-        addText(this, eng::Label::createWithTTF(text(69), kMedium, 30), {a.cx, a.cy + 50}, kGold);
-    FirstLine = addText(this, eng::Label::createWithTTF(text(70), kRegular, 24), {a.cx, a.cy});
-    SecondLine =
-        addText(this, eng::Label::createWithTTF(text(71), kRegular, 24), {a.cx, a.cy - 50});
+    ButtonLabel = addText(this, eng::Label::createWithTTF(gameText(TextId::kSignIn), kMedium, 24),
+                          buttonAt, kSignRed);
+    Heading = addText(this, eng::Label::createWithTTF(gameText(TextId::kSignInGift), kMedium, 30),
+                      {a.cx, a.cy + 50}, kGold);
+    FirstLine = addText(
+        this, eng::Label::createWithTTF(gameText(TextId::kSignInKeepProgress), kRegular, 24),
+        {a.cx, a.cy});
+    SecondLine = addText(
+        this, eng::Label::createWithTTF(gameText(TextId::kSignInAchievements), kRegular, 24),
+        {a.cx, a.cy - 50});
     ThirdLine =
-        addText(this, eng::Label::createWithTTF(text(79), kRegular, 24), {a.cx, a.cy - 100}, kGold);
+        addText(this, eng::Label::createWithTTF(gameText(TextId::kSignInBonusLine), kRegular, 24),
+                {a.cx, a.cy - 100}, kGold);
     CancelButton =
         popup::addButton(this, kCancel[0], kCancel[1], handler(this, &P::menuCloseCallback_Cancel),
                          {a.cx, a.cy - 280});
+
+    uikit::nameNodes({{SignInButton, "sign_in"},
+                      {ButtonLabel, "sign_in_caption"},
+                      {Heading, "heading"},
+                      {FirstLine, "first_line"},
+                      {SecondLine, "second_line"},
+                      {ThirdLine, "third_line"},
+                      {CancelButton, "close"}});
 
     Entry.add(TitleLabel, {a.cx, a.cy + 340}, 0.1f);
     Entry.add({SignInButton, ButtonLabel}, 0.2f);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/GameManager.h"
+#include "core/TextId.h"
 #include "engine/App.h"
 #include "platform/HostBridge.h"
 
@@ -31,27 +32,34 @@ void UIPopup_Option::initUI() {
     const eng::Vec2 o = app.visibleOrigin();
     const eng::Size size = app.visibleSize();
     const float cx = o.x + size.width / 2, cy = o.y + size.height / 2;
-    auto text = [](int n) { return std::string(game() ? game()->getText_at_Index(n) : ""); };
     using P = UIPopup_Option;
     using popup::handler;
 
     Backdrop = popup::addBackdrop(this);
-    TitleLabel = popup::addTitle(this, text(10));
+    TitleLabel = popup::addTitle(this, gameText(TextId::kOptions));
 
     const float soundY = cy + 100, pushY = cy + 20, supportY = cy - 60;
-    SoundRow = popup::addToggleRow(this, soundY, "ui/icon_option_sound0001.png", text(27),
-                                   handler(this, &P::menuCloseCallback_SoundOn),
-                                   handler(this, &P::menuCloseCallback_SoundOff));
-    PushRow = popup::addToggleRow(this, pushY, "ui/icon_option_noti0001.png", text(82),
-                                  handler(this, &P::menuCloseCallback_PushOn),
-                                  handler(this, &P::menuCloseCallback_PushOff));
+    SoundRow =
+        popup::addToggleRow(this, soundY, "ui/icon_option_sound0001.png", gameText(TextId::kSound),
+                            handler(this, &P::menuCloseCallback_SoundOn),
+                            handler(this, &P::menuCloseCallback_SoundOff));
+    PushRow = popup::addToggleRow(
+        this, pushY, "ui/icon_option_noti0001.png", gameText(TextId::kReminders),
+        handler(this, &P::menuCloseCallback_PushOn), handler(this, &P::menuCloseCallback_PushOff));
     SupportButton =
         popup::addButton(this, "ui/slot_popup_white0001.png", "ui/slot_popup_white0002.png",
                          handler(this, &P::menuCloseCallback_Support), {cx, supportY});
-    popup::addRowFace(this, supportY, "ui/icon_option_support.png", text(28), SupportIcon,
-                      SupportLabel);
+    popup::addRowFace(this, supportY, "ui/icon_option_support.png", gameText(TextId::kContactUs),
+                      SupportIcon, SupportLabel);
     CancelButton = popup::addButton(this, "ui/btn_popup_c0001.png", "ui/btn_popup_c0002.png",
                                     handler(this, &P::menuCloseCallback_Cancel), {cx, cy - 280});
+
+    SoundRow.nameAs("sound");
+    PushRow.nameAs("reminders");
+    uikit::nameNodes({{SupportButton, "support"},
+                      {SupportIcon, "support_icon"},
+                      {SupportLabel, "support_caption"},
+                      {CancelButton, "close"}});
 
     Entry.add(TitleLabel, {cx, cy + 340}, kTitleDelay);
     Entry.add(SoundRow, kSoundDelay);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
+#include "core/TextId.h"
 #include "engine/Action.h"
 #include "engine/App.h"
 #include "ui/UIFirstPage.h"
@@ -16,7 +18,6 @@ namespace {
 
 constexpr const char* kMedium = "fonts/Poppins-Medium.ttf";
 constexpr const char* kRegular = "fonts/Poppins-Regular.ttf";
-constexpr int kHeaderZ = 100;
 
 struct VisibleArea {
     eng::Vec2 origin;
@@ -40,34 +41,38 @@ UIManager* screens() {
 
 void UISelectMap::initUI() {
     const VisibleArea v = visibleArea();
-    GameManager* gm = GameManager::_sm_SharedGameManager;
-    auto text = [gm](int n) { return std::string(gm ? gm->getText_at_Index(n) : ""); };
-
     auto background = eng::Sprite::create("ui/bg_package_a0001.png");
     background->setPosition(v.cx(), v.cy());
-    Background = add(std::move(background), 0);
+    background->setName("background");
+    Background = add(std::move(background), level::stageSelect::kBackground);
 
     auto back = eng::MenuItemImage::create("ui/btn_back_b0001.png", "ui/btn_back_b0002.png",
                                            [this](eng::Node* s) { menuCloseCallback_BackBtn(s); });
     back->setPosition(v.origin.x + 80, v.origin.y + 111);
+    back->setName("back");
     BackButton = back.get();
-    add(eng::Menu::createWithItem(std::move(back)), 2);
+    add(eng::Menu::createWithItem(std::move(back)), level::stageSelect::kBackButton);
 
-    auto backText = eng::Label::createWithTTF(text(19), kRegular, 16);
+    auto backText = eng::Label::createWithTTF(gameText(TextId::kBack), kRegular, 16);
+    backText->setName("back_caption");
     backText->setTextColor({140, 140, 140, 255});
     backText->setPosition(v.origin.x + 80, v.origin.y + 156);
-    BackText = add(std::move(backText), kHeaderZ);
+    BackText = add(std::move(backText), level::stageSelect::kHeader);
 
-    auto title = eng::Label::createWithTTF(text(76), kMedium, 35);
+    auto title = eng::Label::createWithTTF(gameText(TextId::kPacks), kMedium, 35);
+    title->setName("title");
     title->setPosition(v.cx(), v.origin.y + v.size.height - 50);
-    HeaderTitle = add(std::move(title), kHeaderZ);
+    HeaderTitle = add(std::move(title), level::stageSelect::kHeader);
 
     auto total =
         eng::Label::createWithTTF("100", kRegular, 20, {}, eng::HAlign::Left, eng::VAlign::Center);
+    total->setName("star_total");
     total->setPosition(v.origin.x + 80, v.origin.y + v.size.height - 50);
-    HeaderTotal = add(std::move(total), kHeaderZ);
+    HeaderTotal = add(std::move(total), level::stageSelect::kHeader);
 
-    HeaderStar = add(eng::Sprite::create("ui/icon_star_package0001.png"), kHeaderZ);
+    HeaderStar =
+        add(eng::Sprite::create("ui/icon_star_package0001.png"), level::stageSelect::kHeader);
+    HeaderStar->setName("star_total_icon");
     placeHeaderStar();
 
     setVisible(false);
@@ -131,8 +136,7 @@ eng::Ptr<eng::ScrollView> UISelectMap::makeList(float contentHeight) const {
     list->setScrollBarPositionFromCorner({2, 2});
     list->setBounceEnabled(true);
     list->setTouchEnabled(true);
-    // Above everything on the default level, the transition pictures included.
-    list->setGlobalZOrder(200);
+    list->setGlobalZOrder(level::kStageLists);
     list->setInnerContainerSize({selectmap::kViewWidth, contentHeight});
     return list;
 }

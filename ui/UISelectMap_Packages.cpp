@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
+#include "core/TextId.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "ui/UISelectMap.h"
@@ -37,7 +39,7 @@ void UISelectMap::Replash_Scroll() {
     for (auto& item : PackageItems) item.reset();
 
     auto list = makeList(selectmap::kPackageContentHeight);
-    PackageList = add(std::move(list), 10);
+    PackageList = add(std::move(list), level::stageSelect::kLists);
     eng::Node* content = PackageList->getInnerContainer();
     for (int n = 1; n <= selectmap::kPackages; ++n) buildPackageRow(n, content);
 
@@ -45,7 +47,7 @@ void UISelectMap::Replash_Scroll() {
     int total = 0;
     for (int n = 1; n <= selectmap::kPackages; ++n)
         total += gm ? gm->getClearMapCount_MapSubIndex(n) : 0;
-    HeaderTitle->setString(gm ? gm->getText_at_Index(76) : "");
+    HeaderTitle->setString(gameText(TextId::kPacks));
     HeaderTotal->setString(std::to_string(total));
     HeaderTotal->setVisible(true);
     HeaderStar->setVisible(true);
@@ -78,38 +80,48 @@ void UISelectMap::buildPackageRow(int n, eng::Node* content) {
 
     slot->setOpacity(open && !complete ? 255 : 0);
     slot->addTouchEventListener(forward);
+    const std::string id = "package " + std::to_string(n);
+    slot->setName(id);
     item->SlotButton = placeIn(content, std::move(slot), c);
     item->LockedSlot = placeIn(content, eng::Sprite::create("ui/slot_package_e0001.png"), c, !open);
+    item->LockedSlot->setName(id + " locked");
     auto done = eng::Button::create("ui/slot_package_h0001.png", "ui/slot_package_h0002.png");
+    done->setName(id + " done");
     done->addTouchEventListener(forward);
     item->CompleteButton = placeIn(content, std::move(done), c, complete);
     item->Crown = placeIn(content, eng::Sprite::create("ui/icon_crown_a0001.png"),
                           {c.x + 153, c.y - 2}, complete);
+    item->Crown->setName(id + " crown");
 
-    auto name = eng::Label::createWithTTF(gm ? gm->getText_at_Index(99 + n) : "", kMedium, 30,
-                                          {250, 45}, eng::HAlign::Left, eng::VAlign::Center);
+    auto name = eng::Label::createWithTTF(gameText(packageName(n)), kMedium, 30, {250, 45},
+                                          eng::HAlign::Left, eng::VAlign::Center);
+    name->setName(id + " name");
     name->enableShadow(kShadow, {2, -2}, 0);
     if (!open) name->setTextColor(kGreyText);
     item->NameLabel = placeIn(content, std::move(name), {c.x - 52, c.y + 15});
 
-    auto subtitle = eng::Label::createWithTTF(gm ? gm->getText_at_Index(129 + n) : "", kRegular, 20,
-                                              {250, 19}, eng::HAlign::Left, eng::VAlign::Center);
+    auto subtitle = eng::Label::createWithTTF(gameText(packageSubtitle(n)), kRegular, 20, {250, 19},
+                                              eng::HAlign::Left, eng::VAlign::Center);
+    subtitle->setName(id + " subtitle");
     outlineSmallPrint(subtitle.get());
     if (!open) subtitle->setTextColor(kGreyText);
     item->SubtitleLabel = placeIn(content, std::move(subtitle), {c.x - 52, c.y - 14});
 
     const bool inProgress = open && !complete;
-    placeIn(content, eng::Sprite::create("ui/slot_package_g0001.png"), {c.x + 120, c.y},
-            inProgress);
+    auto progress = eng::Sprite::create("ui/slot_package_g0001.png");
+    progress->setName(id + " progress");
+    placeIn(content, std::move(progress), {c.x + 120, c.y}, inProgress);
     char count[16];
     std::snprintf(count, sizeof count, "%d/60", cleared);
     auto countLabel = eng::Label::createWithTTF(count, kRegular, 19, {100, 45}, eng::HAlign::Center,
                                                 eng::VAlign::Center);
+    countLabel->setName(id + " count");
     outlineSmallPrint(countLabel.get());
     placeIn(content, std::move(countLabel), {c.x + 140, c.y - 2}, inProgress);
 
     item->LockMark =
         placeIn(content, eng::Sprite::create("ui/mark_lock_a.png"), {c.x + 153, c.y + 3}, !open);
+    item->LockMark->setName(id + " lock");
     PackageItems[static_cast<size_t>(n - 1)] = std::move(item);
 }
 

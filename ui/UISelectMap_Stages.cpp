@@ -2,7 +2,9 @@
 // time it is shown, and the taps that start a stage.
 #include <string>
 
+#include "core/DrawLevels.h"
 #include "core/GameManager.h"
+#include "core/TextId.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
 #include "ui/UISelectMap.h"
@@ -79,7 +81,7 @@ void UISelectMap::showStageGrid(int package, bool fast) {
     save->PackageIndex = package;
 
     removeStageGrid();
-    setScrollSelectIndex(add(makeList(selectmap::kGridContentHeight), 10));
+    setScrollSelectIndex(add(makeList(selectmap::kGridContentHeight), level::stageSelect::kLists));
     eng::Node* content = ScrollSelectIndex->getInnerContainer();
     for (int s = 1; s <= selectmap::kStagesPerGrid; ++s) buildStageCell(package, s, content);
 
@@ -88,8 +90,7 @@ void UISelectMap::showStageGrid(int package, bool fast) {
     ScrollSelectIndex->jumpToPercentVertical(
         selectmap::stageGridPercent(selectmap::kGridContentHeight, p, save->StageIndex));
 
-    GameManager* gm = GameManager::_sm_SharedGameManager;
-    HeaderTitle->setString(gm ? gm->getText_at_Index(99 + package) : "");
+    HeaderTitle->setString(gameText(packageName(package)));
     HeaderTotal->setVisible(false);
     HeaderStar->setVisible(false);
 
@@ -121,20 +122,29 @@ void UISelectMap::buildStageCell(int package, int s, eng::Node* content) {
 
     slot->setOpacity(look.slotOpaque ? 255 : 0);
     slot->addTouchEventListener(forward);
+    const std::string id = "stage " + std::to_string(s);
+    slot->setName(id);
     item->SlotButton = placeIn(content, std::move(slot), {at.x, at.slotY}, true);
     item->Cover = placeIn(content, eng::Sprite::create("ui/slot_stage_b0001.png"), {at.x, at.slotY},
                           look.cover);
+    item->Cover->setName(id + " cover");
     auto cleared = eng::Button::create("ui/slot_stage_h0001.png", "ui/slot_stage_h0002.png");
+    cleared->setName(id + " cleared");
     cleared->addTouchEventListener(forward);
     item->ClearedButton = placeIn(content, std::move(cleared), {at.x, at.slotY}, look.cleared);
     item->LockMark =
         placeIn(content, eng::Sprite::create("ui/mark_lock_b.png"), {at.x, at.lockY}, look.lock);
+    item->LockMark->setName(id + " lock");
 
     auto number = eng::Label::createWithTTF(std::to_string(s), kMedium, 28);
+    number->setName(id + " number");
     number->enableShadow(kShadow, {2, -2}, 0);
     item->NumberLabel = placeIn(content, std::move(number), {at.x, at.numberY}, look.number);
-    if (look.bonus)
-        placeIn(content, eng::Sprite::create("ui/icon_bonus0001.png"), {at.x, at.bonusY}, true);
+    if (look.bonus) {
+        auto bonus = eng::Sprite::create("ui/icon_bonus0001.png");
+        bonus->setName(id + " bonus");
+        placeIn(content, std::move(bonus), {at.x, at.bonusY}, true);
+    }
     if (look.cleared) placeStageStars(gm->getStarCount_MapIndex(package, s), at, content);
     StageItems[static_cast<size_t>(s - 1)] = std::move(item);
 }

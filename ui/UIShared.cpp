@@ -5,14 +5,13 @@
 
 namespace uikit {
 
-const char* text(int n) {
-    GameManager* gm = GameManager::_sm_SharedGameManager;
-    return gm ? gm->getText_at_Index(n) : "";
-}
-
 bool inputReady() {
     UIManager* ui = UIManager::_sm_SharedUIManager;
     return ui && ui->getInputReady();
+}
+
+void nameNodes(std::initializer_list<std::pair<eng::Node*, const char*>> named) {
+    for (auto [node, name] : named) node->setName(name);
 }
 
 void click() {

@@ -1,16 +1,20 @@
 #pragma once
-// Small helpers every window uses: its texts, the input gate, the button sound and placing a
-// child.
+// Small helpers every window uses: the input gate, the button sound and placing a child.
+#include <initializer_list>
+#include <utility>
+
 #include "engine/Node.h"
 
 namespace uikit {
 
-// Text number n of the language table ("" before the game manager exists).
-const char* text(int n);
 // Whether buttons may act now (false while a transition or another opening runs).
 bool inputReady();
 // The button sound, unless sound is off.
 void click();
+
+// Gives each node its name: what the dump's list of things shows and what tests and tools look
+// for.
+void nameNodes(std::initializer_list<std::pair<eng::Node*, const char*>> named);
 
 // Adds a node to a parent at a position and hands back a plain pointer to it.
 template <class T>

@@ -1,5 +1,5 @@
-// The shipped language table, read by the game's own reader: every text number a screen asks for
-// must find words, and the table's "Index" column must agree with the numbers the game counts
+// The shipped language table, read by the game's own reader: every row the game names must find
+// words of its own, and the table's "Index" column must agree with the numbers the game counts
 // (kept rows from 1), so an editor adding a row in the middle is caught here.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "board/rules/Progression.h"
 #include "core/CCSVReader.h"
+#include "core/TextId.h"
 
 namespace {
 
@@ -33,19 +35,23 @@ std::vector<std::string> shippedTexts(std::vector<int>* indexColumn) {
 
 }  // namespace
 
-TEST(LanguageTable, EveryNumberTheScreensUseHasWords) {
+TEST(LanguageTable, EveryNamedRowHasItsOwnWords) {
     std::vector<int> index;
     const auto texts = shippedTexts(&index);
-    std::vector<int> used = {1,  2,  3,  6,  7,  10, 15, 19, 20, 22, 27, 28, 32,
-                             33, 43, 44, 45, 47, 48, 49, 51, 52, 53, 54, 55, 69,
-                             70, 71, 76, 78, 79, 81, 82, 88, 89, 90, 91, 92, 93};
-    for (int n = 100; n <= 106; ++n) used.push_back(n);  // package names
-    for (int n = 130; n <= 136; ++n) used.push_back(n);  // package subtitles
-    for (int n = 182; n <= 189; ++n) used.push_back(n);  // review and quit buttons
-    ASSERT_GE(texts.size(), 189u);
-    for (int n : used) {
+    std::vector<TextId> used(kNamedTexts.begin(), kNamedTexts.end());
+    for (int p = 1; p <= rules::kPackages; ++p) {
+        used.push_back(packageName(p));
+        used.push_back(packageSubtitle(p));
+    }
+    for (TextId id : used) {
+        const int n = static_cast<int>(id);
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, static_cast<int>(texts.size())) << "text " << n;
         const std::string& text = texts[static_cast<size_t>(n - 1)];
         EXPECT_FALSE(text.empty()) << "text " << n;
+        // The rows nobody shows hold the game's name as a stand-in: a name that lands on one
+        // has lost its row.
+        EXPECT_NE(text, "Wattsome") << "text " << n;
         // A stray CR would show as a box after the word: the file must keep CR LF line ends.
         EXPECT_EQ(text.find('\r'), std::string::npos) << "text " << n;
     }

@@ -41,17 +41,11 @@ const char* nameOf(ScriptCommand::Kind k) {
     return "?";
 }
 
-// The shortest text that reads back as exactly this number. A whole number is written with
-// plain digits, as a script writes it: "4e+08" is no whole number to the reader (a coin reward
-// or a cell must be one), while 400000000 reads back the same.
+// The shortest text without an exponent that reads back as exactly this number: a whole number
+// stays whole ("reward 200000000", not "2e+08", which is no whole number to the reader).
 std::string number(double v) {
-    char buf[64];
-    if (v == std::trunc(v) && std::fabs(v) < 1e15) {
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
-        FUZZ_CHECK(ec == std::errc());
-        return std::string(buf, end);
-    }
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    char buf[512];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     FUZZ_CHECK(ec == std::errc());
     return std::string(buf, end);
 }
