@@ -1,8 +1,9 @@
 // Graded generation, the form the stage set uses: a 9 x 9 stage of a given number of bulbs,
 // chosen among unique candidates for the one nearest a wanted difficulty, every candidate's
-// uniqueness proved by the complete solver. One iteration is one stage, each with the next seed;
-// the median and the slowest stage are counters beside the mean. Times are the thread's CPU
-// time, so that a busy machine does not inflate them.
+// uniqueness proved by the complete solver. One iteration is one seed, each with the next one;
+// the median and the slowest seed are counters beside the mean. Times are the thread's CPU
+// time, so that a busy machine does not inflate them. A seed may find no stage (on crowded
+// boards most do): `stages_per_s` counts seeds a second, `delivered_per_s` only the stages made.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,6 +42,7 @@ void BM_GradedStage(benchmark::State& state) {
     double total = 0;
     for (double t : seconds) total += t;
     state.counters["stages_per_s"] = static_cast<double>(seconds.size()) / total;
+    state.counters["delivered_per_s"] = static_cast<double>(seconds.size() - failed) / total;
     state.counters["failed"] = failed;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "board/rules/MapFile.h"
 #include "board/rules/Rules.h"
 #include "tools/stagegen/Generator.h"
@@ -7,6 +9,8 @@
 #include "tools/stagegen/Tutorial.h"
 
 namespace {
+
+using stagegen::PowerSources;
 
 struct Counts {
     int powers = 0, bulbs = 0, questions = 0, highest = 0;
@@ -56,6 +60,58 @@ TEST(Generator, MakesUniqueStagesAsAsked) {
         EXPECT_LE(n.bulbs, c.bulbs + o.repairs);
         EXPECT_LE(n.highest, c.maxNumber);
     }
+}
+
+// Graded stages in the sizes the set uses, over many seeds: one solution whether or not a power
+// source may stay unwired, and the stored one clears the board.
+TEST(Generator, GradedStagesAreUniqueBothWaysOverManySeeds) {
+    struct Case {
+        int side, bulbs, questions, powers, maxNumber, difficulty, seeds;
+    };
+    const Case cases[] = {
+        {9, 17, 0, 1, 4, 30, 60}, {7, 12, 2, 2, 6, 60, 30}, {9, 22, 3, 2, 7, 150, 6}};
+    for (const Case& c : cases) {
+        stagegen::GenerateOptions o;
+        o.width = o.height = c.side, o.bulbs = c.bulbs, o.questions = c.questions;
+        o.powers = c.powers, o.maxNumber = c.maxNumber, o.difficulty = c.difficulty;
+        int found = 0;
+        for (int seed = 1; seed <= c.seeds; ++seed) {
+            SCOPED_TRACE(::testing::Message() << c.bulbs << " bulbs, seed " << seed);
+            const auto made = stagegen::generate(o, static_cast<std::uint64_t>(seed));
+            if (!made) continue;  // a seed may find nothing; what it finds must hold
+            ++found;
+            const rules::Grid& grid = made->stage.grid;
+            EXPECT_EQ(stagegen::solve(grid, 2, PowerSources::MustBeWired).solutions, 1);
+            EXPECT_EQ(stagegen::solve(grid, 2, PowerSources::MayStayUnwired).solutions, 1);
+            EXPECT_TRUE(rules::isSolved(grid, made->stage.solution));
+            EXPECT_LE(countCells(grid).highest, c.maxNumber);
+            EXPECT_EQ(countCells(grid).questions, c.questions);
+        }
+        EXPECT_GE(found, c.seeds / 2) << c.bulbs << " bulbs";
+    }
+}
+
+// The shipped set is made by `generate-set` from a seed and must stay reproducible: making
+// stages faster must not change which stage a seed makes. The figures are of stages written by
+// an earlier, slower generator.
+TEST(Generator, SeedsKeepTheirStages) {
+    const auto hashOf = [](const stagegen::GenerateOptions& o, std::uint64_t first) {
+        std::uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a over the stage files, in seed order
+        for (std::uint64_t seed = first; seed < first + 20; ++seed) {
+            const auto made = stagegen::generate(o, seed);
+            if (!made) return std::uint64_t{0};
+            for (unsigned char ch : rules::writeMap(rules::mapOf(made->stage)))
+                h = (h ^ ch) * 0x100000001b3ULL;
+        }
+        return h;
+    };
+    stagegen::GenerateOptions plain;
+    plain.width = plain.height = 9, plain.bulbs = 17, plain.difficulty = 30;
+    EXPECT_EQ(hashOf(plain, 1), 0xcfca16afad7b2433ULL);
+    stagegen::GenerateOptions mixed;
+    mixed.width = 7, mixed.height = 6, mixed.bulbs = 12, mixed.questions = 2, mixed.powers = 2;
+    mixed.maxNumber = 6, mixed.difficulty = 60;
+    EXPECT_EQ(hashOf(mixed, 5), 0x693a5ed522245a29ULL);
 }
 
 TEST(Generator, RefusesImpossibleRequests) {

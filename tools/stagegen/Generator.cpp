@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "board/rules/Rules.h"
@@ -30,7 +32,10 @@ constexpr int kLongestWire = 4;  // cells; longer wires make boards that read ba
 // the wires again for every step.
 class Network {
   public:
-    Network(const GenerateOptions& o, Random& rng) : o_(o), rng_(rng) {}
+    Network(const GenerateOptions& o, Random& rng) : o_(o), rng_(rng) {
+        cells_.reserve(static_cast<size_t>(o.powers + o.bulbs));
+        wires_.reserve(2 * static_cast<size_t>(o.powers + o.bulbs));
+    }
 
     bool grow() {
         for (int i = 0; i < o_.powers; ++i) {
@@ -83,10 +88,16 @@ class Network {
 
     void lay(const Wire& wire) {
         wires_.push_back(wire);
+        const bool row = wire.a.y == wire.b.y;
+        const bool forward = row ? wire.b.x > wire.a.x : wire.b.y > wire.a.y;
+        const int ahead = row ? (forward ? rules::DIR_RIGHT : rules::DIR_LEFT)
+                              : (forward ? rules::DIR_UP : rules::DIR_DOWN);
+        const int back = row ? (forward ? rules::DIR_LEFT : rules::DIR_RIGHT)
+                             : (forward ? rules::DIR_DOWN : rules::DIR_UP);
+        linked_[wire.a.x][wire.a.y][ahead] = linked_[wire.b.x][wire.b.y][back] = true;
         const int n = rules::lineEnds(wire.type);
         ends_[wire.a.x][wire.a.y] += n;
         ends_[wire.b.x][wire.b.y] += n;
-        const bool row = wire.a.y == wire.b.y;
         auto& under = row ? underRow_ : underColumn_;
         const int x0 = std::min(wire.a.x, wire.b.x), x1 = std::max(wire.a.x, wire.b.x);
         const int y0 = std::min(wire.a.y, wire.b.y), y1 = std::max(wire.a.y, wire.b.y);
@@ -100,7 +111,7 @@ class Network {
             const Cell c{rng_.below(o_.width), rng_.below(o_.height)};
             if (grid_.occupied(c)) continue;
             grid_.kind[c.x][c.y] = rules::CELL_POWER;
-            cells_.push_back(c);
+            occupy(c);
             return true;
         }
         return false;
@@ -122,36 +133,55 @@ class Network {
                         to};
         if (crossesAny(wire)) return;
         grid_.kind[to.x][to.y] = rules::CELL_BULB;
-        cells_.push_back(to);
+        occupy(to);
         lay(wire);
     }
 
     // Extra wires between neighbours left unwired, so the network is not only a tree. The
     // neighbours are taken in the solver's edge order (cells by column, then row; right, then
-    // up), which keeps the random draws, and so the stages, the same as ever.
+    // up), which keeps the random draws, and so the stages, the same as ever. Once a bulb has
+    // more wire ends than a stage may show, the network is lost: the rest only draws what the
+    // loops would have drawn, so the next network starts from the same place in the sequence.
     void closeLoops() {
-        std::vector<std::pair<Cell, Cell>> pairs;
+        bool lost = overfull();
         for (int x = 0; x < rules::kGridSize; ++x) {
-            for (int y = 0; y < rules::kGridSize; ++y) {
-                if (!grid_.occupied({x, y})) continue;
+            for (unsigned rest = column_[x]; rest != 0; rest &= rest - 1) {
+                const int y = std::countr_zero(rest);
                 for (int direction : {rules::DIR_RIGHT, rules::DIR_UP}) {
-                    if (const auto other = rules::nearestOccupied(grid_, x, y, direction))
-                        pairs.push_back({{x, y}, *other});
+                    const auto other = nextOccupied(x, y, direction);
+                    if (!other || linked_[x][y][direction] || !rng_.chance(o_.loops)) continue;
+                    const Wire wire{
+                        rng_.chance(o_.doubles) ? rules::LINE_DOUBLE : rules::LINE_SINGLE,
+                        {x, y},
+                        *other};
+                    if (lost || crossesAny(wire)) continue;
+                    lay(wire);
+                    lost = overfull(wire.a) || overfull(wire.b);
                 }
             }
         }
-        for (const auto& [a, b] : pairs) {
-            if (wired(a, b) || !rng_.chance(o_.loops)) continue;
-            const Wire wire{rng_.chance(o_.doubles) ? rules::LINE_DOUBLE : rules::LINE_SINGLE, a,
-                            b};
-            if (!crossesAny(wire)) lay(wire);
-        }
     }
 
-    bool wired(Cell a, Cell b) const {
-        return std::any_of(wires_.begin(), wires_.end(), [&](const Wire& w) {
-            return (w.a == a && w.b == b) || (w.a == b && w.b == a);
-        });
+    bool overfull(Cell c) const {
+        return grid_.kindAt(c) == rules::CELL_BULB && endsAt(c) > o_.maxNumber;
+    }
+    bool overfull() const {
+        return std::any_of(cells_.begin(), cells_.end(), [&](Cell c) { return overfull(c); });
+    }
+
+    // The nearest occupied cell right of or above (x, y).
+    std::optional<Cell> nextOccupied(int x, int y, int direction) const {
+        const bool right = direction == rules::DIR_RIGHT;
+        const unsigned beyond = (right ? row_[y] : column_[x]) & ~((2u << (right ? x : y)) - 1);
+        if (beyond == 0) return std::nullopt;
+        const int at = std::countr_zero(beyond);
+        return right ? Cell{at, y} : Cell{x, at};
+    }
+
+    void occupy(Cell c) {
+        cells_.push_back(c);
+        row_[c.y] |= 1u << c.x;
+        column_[c.x] |= 1u << c.y;
     }
 
     using CellTable = std::array<std::array<bool, rules::kGridSize>, rules::kGridSize>;
@@ -163,6 +193,10 @@ class Network {
     std::vector<Wire> wires_;
     std::array<std::array<int, rules::kGridSize>, rules::kGridSize> ends_{};
     CellTable underRow_{}, underColumn_{};  // cells a row (column) wire passes over
+    // Which way a cell is wired to its nearest neighbour (rules::Direction).
+    std::array<std::array<std::array<bool, 4>, rules::kGridSize>, rules::kGridSize> linked_{};
+    // Occupied cells as bits: row_[y] bit x, column_[x] bit y.
+    std::array<unsigned, rules::kGridSize> row_{}, column_{};
 };
 
 // Two power sources side by side could share any wire at all: no such stage is ever unique.

@@ -1,6 +1,7 @@
 #include "tools/stagegen/Propagation.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace stagegen {
@@ -19,7 +20,7 @@ namespace {
 // Groups of cells joined by edges accepted by a filter.
 class Groups {
   public:
-    explicit Groups(int n) : parent_(n) { std::iota(parent_.begin(), parent_.end(), 0); }
+    explicit Groups(int n) { std::iota(parent_.begin(), parent_.begin() + n, 0); }
     int find(int i) {
         while (parent_[i] != i) i = parent_[i] = parent_[parent_[i]];
         return i;
@@ -27,20 +28,33 @@ class Groups {
     void join(int i, int j) { parent_[find(i)] = find(j); }
 
   private:
-    std::vector<int> parent_;
+    std::array<int, kMaxCells> parent_;
 };
+
+// Per-cell scratch tables of the connection rules, on the stack.
+template <typename T>
+using PerCell = std::array<T, kMaxCells>;
 
 }  // namespace
 
 class Propagator::Run {
   public:
     Run(const Puzzle& puzzle, Bounds& bounds, DeductionCounts* counts)
-        : p_(puzzle), b_(bounds), counts_(counts), queued_(puzzle.cells().size(), true) {
-        for (int i = 0; i < static_cast<int>(puzzle.cells().size()); ++i) queue_.push_back(i);
+        : p_(puzzle), b_(bounds), counts_(counts) {
+        for (int i = 0; i < static_cast<int>(puzzle.cells().size()); ++i) {
+            queued_[i] = true;
+            queue_.push_back(i);
+        }
         for (int e = 0; e < static_cast<int>(bounds.lo.size()); ++e) {
             if (bounds.lo[e] >= 1) crossOut(e);
         }
     }
+
+    // Bounds that a finished run left: every cell's count and every laid wire's crossings are
+    // already applied, so only the cells of the wires that change next need a look.
+    struct Settled {};
+    Run(const Puzzle& puzzle, Bounds& bounds, Settled)
+        : p_(puzzle), b_(bounds), counts_(nullptr), graphSettledAt_(possibleWires()) {}
 
     // Rounds: every rule reads the bounds as they stood when the round began and writes into
     // the next bounds, so the round number is how far a deduction lies from the start.
@@ -48,15 +62,29 @@ class Propagator::Run {
     Run(const Puzzle& puzzle, Bounds& bounds, Bounds& next)
         : p_(puzzle), b_(bounds), counts_(nullptr), next_(&next) {}
 
+    // After the first round, a cell none of whose wires changed would only repeat what it
+    // wrote in the round before, and so would a wire laid before that round: both are skipped.
     RoundEnd round(bool connect) {
         *next_ = b_;
-        for (int i = 0; i < static_cast<int>(p_.cells().size()) && ok_; ++i) countRule(i);
-        for (int e = 0; e < static_cast<int>(b_.lo.size()) && ok_; ++e) {
-            if (b_.lo[e] >= 1) crossOut(e);
+        const int n = static_cast<int>(p_.cells().size());
+        const int edges = static_cast<int>(b_.lo.size());
+        for (int i = 0; i < n && ok_; ++i) {
+            if (firstRound_ || touched_[i]) countRule(i);
+        }
+        for (int e = 0; e < edges && ok_; ++e) {
+            if (b_.lo[e] >= 1 && (firstRound_ || justLaid_[e])) crossOut(e);
         }
         if (ok_ && connect) connectionRules();
         if (!ok_) return RoundEnd::Contradiction;
-        const bool changed = next_->lo != b_.lo || next_->hi != b_.hi;
+        bool changed = false;
+        std::fill_n(touched_.begin(), n, false);
+        for (int e = 0; e < edges; ++e) {
+            justLaid_[e] = b_.lo[e] < 1 && next_->lo[e] >= 1;
+            if (next_->lo[e] == b_.lo[e] && next_->hi[e] == b_.hi[e]) continue;
+            changed = true;
+            touched_[p_.edges()[e].a] = touched_[p_.edges()[e].b] = true;
+        }
+        firstRound_ = false;
         b_ = *next_;
         return changed ? RoundEnd::Changed : RoundEnd::Stuck;
     }
@@ -84,7 +112,7 @@ class Propagator::Run {
         bool changed = false;
         const bool wasLaid = b_.lo[e] >= 1;
         if (lo > b_.lo[e]) b_.lo[e] = static_cast<std::int8_t>(lo), changed = true;
-        if (hi < b_.hi[e]) b_.hi[e] = static_cast<std::int8_t>(hi), changed = true;
+        if (hi < b_.hi[e]) b_.hi[e] = static_cast<std::int8_t>(hi), changed = true, ++lowered_;
         if (!changed) return false;
         if (b_.lo[e] > b_.hi[e]) {
             ok_ = false;
@@ -118,7 +146,7 @@ class Propagator::Run {
 
     void drainQueue() {
         while (ok_ && !queue_.empty()) {
-            const int cell = queue_.back();
+            const int cell = queue_[queue_.size() - 1];
             queue_.pop_back();
             queued_[cell] = false;
             if (countRule(cell) && counts_) ++counts_->count;
@@ -147,26 +175,51 @@ class Propagator::Run {
 
     // Returns whether any bound changed (false also on a contradiction, with ok_ cleared).
     bool connectionRules() {
-        if (!everyGroupCanReachPower()) return false;
-        bool changed = cutWires();
-        if (!ok_) return false;
+        // The first two rules read only which wires are possible, and a top only ever comes
+        // down: with as many possible wires as when they last ran, the graph is the same, they
+        // passed, and every wire they found is laid.
+        bool changed = false;
+        const int possible = possibleWires();
+        if (possible != graphSettledAt_) {
+            if (!everyGroupCanReachPower()) return false;
+            changed = cutWires();
+            if (!ok_) return false;
+            graphSettledAt_ = possible;
+        }
         changed |= closedGroups();
         return ok_ && changed;
     }
 
+    int possibleWires() const {
+        int possible = 0;
+        for (size_t e = 0; e < b_.hi.size(); ++e) possible += b_.hi[e] >= 1;
+        return possible;
+    }
+
+    // Walks each group of cells joined by possible wires, noting its power sources.
     bool everyGroupCanReachPower() {
         const int n = static_cast<int>(p_.cells().size());
-        Groups groups(n);
-        for (int e = 0; e < static_cast<int>(b_.hi.size()); ++e) {
-            if (b_.hi[e] >= 1) groups.join(p_.edges()[e].a, p_.edges()[e].b);
+        PerCell<bool> seen;
+        std::fill_n(seen.begin(), n, false);
+        SmallList<int, kMaxCells> members;
+        for (int root = 0; root < n; ++root) {
+            if (seen[root]) continue;
+            members.clear();
+            members.push_back(root);
+            seen[root] = true;
+            int powers = 0;
+            for (size_t next = 0; next < members.size(); ++next) {
+                const PuzzleCell& cell = p_.cells()[members[next]];
+                powers += cell.power;
+                for (size_t k = 0; k < cell.edges.size(); ++k) {
+                    const int w = cell.neighbours[k];
+                    if (b_.hi[cell.edges[k]] >= 1 && !seen[w]) seen[w] = true, members.push_back(w);
+                }
+            }
+            if (powers == 0) return ok_ = false;
+            for (int i : members) groupPowers_[i] = powers;
         }
-        std::vector<char> hasPower(n, 0);
-        for (int i = 0; i < n; ++i) {
-            if (p_.cells()[i].power) hasPower[groups.find(i)] = 1;
-        }
-        for (int i = 0; i < n; ++i) {
-            if (!hasPower[groups.find(i)]) return ok_ = false;
-        }
+        groupsAt_ = lowered_;
         return true;
     }
 
@@ -174,23 +227,31 @@ class Propagator::Run {
     // no power source on one side must be laid.
     bool cutWires() {
         const int n = static_cast<int>(p_.cells().size());
-        std::vector<int> order(n, -1), low(n, 0), powersBelow(n, 0), parentEdge(n, -1);
-        std::vector<std::pair<int, size_t>> stack;  // cell, next edge slot
+        PerCell<int> order, low, powersBelow, parentEdge;
+        std::fill_n(order.begin(), n, -1);
+        std::fill_n(parentEdge.begin(), n, -1);
+        struct Frame {
+            int cell;
+            size_t slot;  // next edge to look at
+        };
+        SmallList<Frame, kMaxCells> stack;
         int counter = 0;
         bool changed = false;
         for (int root = 0; root < n; ++root) {
             if (order[root] >= 0) continue;
-            const int rootPowers = componentPowers(root);
+            // A wire ruled out since the groups were found may have split this one.
+            const int rootPowers =
+                lowered_ == groupsAt_ ? groupPowers_[root] : componentPowers(root);
             stack.push_back({root, 0});
             order[root] = low[root] = counter++;
             powersBelow[root] = p_.cells()[root].power;
             while (!stack.empty() && ok_) {
-                auto& [v, slot] = stack.back();
-                const auto& edges = p_.cells()[v].edges;
-                if (slot < edges.size()) {
-                    const int e = edges[slot++];
+                auto& [v, slot] = stack[stack.size() - 1];
+                const PuzzleCell& cell = p_.cells()[v];
+                if (slot < cell.edges.size()) {
+                    const int w = cell.neighbours[slot];
+                    const int e = cell.edges[slot++];
                     if (b_.hi[e] < 1 || e == parentEdge[v]) continue;
-                    const int w = p_.edges()[e].a == v ? p_.edges()[e].b : p_.edges()[e].a;
                     if (order[w] < 0) {
                         order[w] = low[w] = counter++;
                         parentEdge[w] = e;
@@ -204,7 +265,7 @@ class Propagator::Run {
                 const int done = v;
                 stack.pop_back();
                 if (stack.empty()) break;
-                const int up = stack.back().first;
+                const int up = stack[stack.size() - 1].cell;
                 low[up] = std::min(low[up], low[done]);
                 powersBelow[up] += powersBelow[done];
                 const int e = parentEdge[done];
@@ -221,18 +282,19 @@ class Propagator::Run {
     }
 
     int componentPowers(int root) {
-        std::vector<char> seen(p_.cells().size(), 0);
-        std::vector<int> todo{root};
+        PerCell<char> seen{};
+        SmallList<int, kMaxCells> todo;
+        todo.push_back(root);
         seen[root] = 1;
         int powers = 0;
         while (!todo.empty()) {
-            const int v = todo.back();
+            const int v = todo[todo.size() - 1];
             todo.pop_back();
             powers += p_.cells()[v].power;
-            for (int e : p_.cells()[v].edges) {
-                if (b_.hi[e] < 1) continue;
-                const int w = p_.edges()[e].a == v ? p_.edges()[e].b : p_.edges()[e].a;
-                if (!seen[w]) seen[w] = 1, todo.push_back(w);
+            const PuzzleCell& cell = p_.cells()[v];
+            for (size_t k = 0; k < cell.edges.size(); ++k) {
+                const int w = cell.neighbours[k];
+                if (b_.hi[cell.edges[k]] >= 1 && !seen[w]) seen[w] = 1, todo.push_back(w);
             }
         }
         return powers;
@@ -246,17 +308,19 @@ class Propagator::Run {
         for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
             if (b_.lo[e] >= 1) groups.join(p_.edges()[e].a, p_.edges()[e].b);
         }
-        std::vector<int> spare(n, 0), power(n, 0);  // per group: ends still free, power sources
+        // Per group (at its first cell's index): ends still free, power sources.
+        PerCell<int> group, spare, power;
+        for (int i = 0; i < n; ++i) group[i] = groups.find(i), spare[i] = power[i] = 0;
         for (int i = 0; i < n; ++i) {
             int sumLo = 0;
             for (int e : p_.cells()[i].edges) sumLo += b_.lo[e];
-            spare[groups.find(i)] += p_.cells()[i].maxEnds - sumLo;
-            power[groups.find(i)] += p_.cells()[i].power;
+            spare[group[i]] += p_.cells()[i].maxEnds - sumLo;
+            power[group[i]] += p_.cells()[i].power;
         }
         bool changed = false;
         for (int e = 0; e < static_cast<int>(b_.lo.size()) && ok_; ++e) {
             if (b_.decided(e)) continue;
-            const int ga = groups.find(p_.edges()[e].a), gb = groups.find(p_.edges()[e].b);
+            const int ga = group[p_.edges()[e].a], gb = group[p_.edges()[e].b];
             if (power[ga] || power[gb]) continue;
             const int free = spare[ga] + (ga == gb ? 0 : spare[gb]);
             // Raising the wire to its top uses 2 * (hi - lo) of the free ends; the count rule
@@ -273,8 +337,17 @@ class Propagator::Run {
     Bounds& b_;
     DeductionCounts* counts_;
     Bounds* next_ = nullptr;  // the round's results, in round mode
-    std::vector<char> queued_;
-    std::vector<int> queue_;
+    // Power sources in each cell's group of possible wires, as found after `groupsAt_` wires had
+    // their top lowered (of `lowered_` so far).
+    PerCell<int> groupPowers_;
+    int lowered_ = 0, groupsAt_ = -1;
+    int graphSettledAt_ = -1;  // possible wires when the graph rules last ran
+    // Round mode: cells with a wire changed, wires laid, in the last round.
+    bool firstRound_ = true;
+    PerCell<bool> touched_;
+    std::array<bool, kMaxEdges> justLaid_;
+    PerCell<bool> queued_{};
+    SmallList<int, kMaxCells> queue_;
     bool ok_ = true;
 };
 
@@ -289,8 +362,17 @@ bool Propagator::propagate(Bounds& bounds, DeductionCounts* counts) const {
     return Run(puzzle_, bounds, counts).run();
 }
 
+// The count and cross rules only narrow, and narrow more from narrower bounds, so the bounds they
+// settle on do not depend on the order the cells are looked at; the connection rules always see
+// those settled bounds. Starting from the two cells of the changed wire thus ends in the same
+// bounds as looking at every cell. Only the counts of each rule's steps depend on the order, so
+// a counted run looks at every cell as ever.
 bool Propagator::assume(Bounds& bounds, int edge, int lo, int hi, DeductionCounts* counts) const {
-    Run run(puzzle_, bounds, counts);
+    if (counts) {
+        Run run(puzzle_, bounds, counts);
+        return run.narrow(edge, lo, hi) && run.run();
+    }
+    Run run(puzzle_, bounds, Run::Settled{});
     return run.narrow(edge, lo, hi) && run.run();
 }
 
@@ -301,9 +383,12 @@ int Propagator::roundsToContradiction(Bounds bounds, int edge, int value, bool c
     Run run(puzzle_, bounds, next);
     for (int round = 1; round <= maxRounds; ++round) {
         switch (run.round(connect)) {
-            case Run::RoundEnd::Contradiction: return round;
-            case Run::RoundEnd::Stuck: return 0;
-            case Run::RoundEnd::Changed: break;
+            case Run::RoundEnd::Contradiction:
+                return round;
+            case Run::RoundEnd::Stuck:
+                return 0;
+            case Run::RoundEnd::Changed:
+                break;
         }
     }
     return 0;

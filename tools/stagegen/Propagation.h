@@ -10,14 +10,15 @@
 //    without a power source (every cell of it saturated) is kept below that value.
 
 #include <cstdint>
-#include <vector>
-
 #include "tools/stagegen/Puzzle.h"
+#include "tools/stagegen/SmallList.h"
 
 namespace stagegen {
 
+using EdgeValues = SmallList<std::int8_t, kMaxEdges>;
+
 struct Bounds {
-    std::vector<std::int8_t> lo, hi;  // per edge of the puzzle
+    EdgeValues lo, hi;  // per edge of the puzzle
 
     bool decided(int e) const { return lo[e] == hi[e]; }
     bool allDecided() const;
@@ -40,7 +41,8 @@ class Propagator {
     // Runs the rules until nothing changes. False on a contradiction (bounds then unusable).
     bool propagate(Bounds& bounds, DeductionCounts* counts = nullptr) const;
 
-    // Narrows one wire to lo..hi and propagates. False on a contradiction.
+    // Narrows one wire to lo..hi and propagates. False on a contradiction. The bounds must be
+    // settled: left by a propagate() or assume() that returned true.
     bool assume(Bounds& bounds, int edge, int lo, int hi, DeductionCounts* counts = nullptr) const;
 
     // Sets one wire to `value` and deduces in rounds, each round applying every rule (the

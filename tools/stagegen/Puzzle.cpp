@@ -31,6 +31,7 @@ int Puzzle::edgeBetween(Cell p, Cell q) const {
 
 void Puzzle::addCells() {
     for (auto& column : index_) column.fill(-1);
+    cells_.reserve(kMaxCells);
     for (int x = 0; x < rules::kGridSize; ++x) {
         for (int y = 0; y < rules::kGridSize; ++y) {
             const int kind = grid_.kind[x][y];
@@ -55,6 +56,7 @@ void Puzzle::addCells() {
 // One edge per pair of nearest occupied neighbours: looking right and up from every cell finds
 // each pair once.
 void Puzzle::addEdges() {
+    edges_.reserve(2 * cells_.size());
     for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
         for (int direction : {rules::DIR_RIGHT, rules::DIR_UP}) {
             const auto other =
@@ -67,19 +69,27 @@ void Puzzle::addEdges() {
             const int e = static_cast<int>(edges_.size());
             cells_[edge.a].edges.push_back(e);
             cells_[edge.b].edges.push_back(e);
+            cells_[edge.a].neighbours.push_back(edge.b);
+            cells_[edge.b].neighbours.push_back(edge.a);
             edges_.push_back(edge);
         }
     }
 }
 
+// Wires run along rows and columns, so two cross exactly when a row wire passes strictly over
+// the column of a column wire that passes strictly over the row.
 void Puzzle::addCrossings() {
+    const auto crosses = [&](const PuzzleEdge& row, const PuzzleEdge& column) {
+        const Cell r0 = cells_[row.a].at, r1 = cells_[row.b].at;
+        const Cell c0 = cells_[column.a].at, c1 = cells_[column.b].at;
+        return r0.x < c0.x && c0.x < r1.x && c0.y < r0.y && r0.y < c1.y;
+    };
     for (size_t e = 0; e < edges_.size(); ++e) {
         for (size_t f = e + 1; f < edges_.size(); ++f) {
             const auto& p = edges_[e];
             const auto& q = edges_[f];
-            if (rules::wiresCross(rules::centreOf(cells_[p.a].at), rules::centreOf(cells_[p.b].at),
-                                  rules::centreOf(cells_[q.a].at),
-                                  rules::centreOf(cells_[q.b].at))) {
+            if (p.horizontal == q.horizontal) continue;
+            if (p.horizontal ? crosses(p, q) : crosses(q, p)) {
                 edges_[e].crossing.push_back(static_cast<int>(f));
                 edges_[f].crossing.push_back(static_cast<int>(e));
             }

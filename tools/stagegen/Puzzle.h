@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/rules/Grid.h"
+#include "tools/stagegen/SmallList.h"
 
 namespace stagegen {
 
@@ -13,6 +14,10 @@ namespace stagegen {
 // it must; a player who was never told so may leave one unwired, so a fair stage has one
 // solution either way.
 enum class PowerSources { MustBeWired, MayStayUnwired };
+
+constexpr int kMaxCells = rules::kGridSize * rules::kGridSize;
+// Each cell has at most a right and an upper neighbour of its own.
+constexpr int kMaxEdges = 2 * kMaxCells;
 
 struct PuzzleCell {
     rules::Cell at;
@@ -23,19 +28,21 @@ struct PuzzleCell {
     // unwired), exactly its number if shown.
     int minEnds = 0, maxEnds = 0;
     bool power = false;
-    std::vector<int> edges;  // possible wires at this cell
+    SmallList<int, 4> edges;       // possible wires at this cell, one a direction at most
+    SmallList<int, 4> neighbours;  // the cell at the other end of each of those wires
 };
 
 struct PuzzleEdge {
     int a = 0, b = 0;  // cells: left then right, or lower then upper
     bool horizontal = false;
-    std::vector<int> crossing;  // edges that may not carry a wire at the same time as this one
+    // Edges that may not carry a wire at the same time as this one, in rising order: at most one
+    // across each cell it passes over.
+    SmallList<int, rules::kGridSize> crossing;
 };
 
 class Puzzle {
   public:
-    explicit Puzzle(const rules::Grid& grid,
-                    PowerSources powers = PowerSources::MustBeWired);
+    explicit Puzzle(const rules::Grid& grid, PowerSources powers = PowerSources::MustBeWired);
 
     const rules::Grid& grid() const { return grid_; }
     const std::vector<PuzzleCell>& cells() const { return cells_; }

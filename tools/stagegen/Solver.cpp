@@ -25,7 +25,7 @@ class Search {
         const int e = branchEdge(bounds);
         if (e < 0) {
             ++result_.solutions;
-            result_.found.push_back(wiresOf(puzzle_, bounds.lo));
+            result_.found.push_back(wiresOf(puzzle_, {bounds.lo.data(), bounds.lo.size()}));
             return;
         }
         for (int v = bounds.hi[e]; v >= bounds.lo[e] && result_.solutions < limit_; --v) {
@@ -63,7 +63,7 @@ SolveResult solve(const rules::Grid& grid, int limit, PowerSources powers) {
     return solve(Puzzle(grid, powers), limit);
 }
 
-std::vector<rules::Wire> wiresOf(const Puzzle& puzzle, const std::vector<std::int8_t>& values) {
+std::vector<rules::Wire> wiresOf(const Puzzle& puzzle, std::span<const std::int8_t> values) {
     std::vector<rules::Wire> wires;
     for (size_t e = 0; e < values.size(); ++e) {
         if (values[e] <= 0) continue;

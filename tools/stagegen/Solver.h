@@ -3,6 +3,7 @@
 // open. It finds every solution up to the limit, so "unique" is a proof.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "board/rules/Grid.h"
@@ -25,6 +26,6 @@ SolveResult solve(const rules::Grid& grid, int limit = 2,
 SolveResult solve(const Puzzle& puzzle, int limit = 2);
 
 // The wires of a decided set of bounds, as a stage's solution.
-std::vector<rules::Wire> wiresOf(const Puzzle& puzzle, const std::vector<std::int8_t>& values);
+std::vector<rules::Wire> wiresOf(const Puzzle& puzzle, std::span<const std::int8_t> values);
 
 }  // namespace stagegen
