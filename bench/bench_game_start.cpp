@@ -7,7 +7,8 @@
 //  - PeakMemory: the highest resident memory of a game run that plays the first three stages
 //    and opens every screen (title, options and game-service pop-ups, the stage select's
 //    package list and grid, the play screen's pause pop-up, the result screen) against the
-//    minimal program's, and their ratio.
+//    minimal program's, and their ratio: medians of three runs, the game's lowest and highest,
+//    and the load average as the runs began.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -179,20 +181,29 @@ void BM_PeakMemory(benchmark::State& state) {
     quietVideo();
     Folder f;
     const std::string script = f.write("every_screen.script", kEveryScreen);
-    Run m, g;
+    std::vector<double> minimal, game, ratio;
+    double load[3] = {0, 0, 0};
+    getloadavg(load, 3);
     for (auto _ : state) {
-        m = runProcess({MINIMAL_WINDOW});
-        g = runProcess(gameRun(f, script));
+        const Run m = runProcess({MINIMAL_WINDOW});
+        const Run g = runProcess(gameRun(f, script));
         if (!m.ok || !g.ok) {
             state.SkipWithError("a program failed to run");
             return;
         }
+        minimal.push_back(m.peakMb);
+        game.push_back(g.peakMb);
+        ratio.push_back(g.peakMb / m.peakMb);
         state.SetIterationTime(g.seconds);
     }
-    state.counters["minimal_peak_MB"] = m.peakMb;
-    state.counters["game_peak_MB"] = g.peakMb;
-    state.counters["ratio"] = g.peakMb / m.peakMb;
+    state.counters["minimal_peak_MB"] = median(minimal);
+    state.counters["game_peak_MB"] = median(game);
+    state.counters["game_min_MB"] = *std::min_element(game.begin(), game.end());
+    state.counters["game_max_MB"] = *std::max_element(game.begin(), game.end());
+    state.counters["ratio"] = median(ratio);
+    state.counters["load_avg"] = load[0];
 }
-BENCHMARK(BM_PeakMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A few runs turn about: the peak moves by a megabyte or two with the machine's load.
+BENCHMARK(BM_PeakMemory)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

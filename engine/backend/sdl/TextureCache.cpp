@@ -6,6 +6,7 @@
 
 #include "engine/App.h"
 #include "engine/backend/sdl/DecodeAhead.h"
+#include "engine/backend/sdl/FreedMemory.h"
 
 namespace eng::sdl {
 
@@ -95,13 +96,16 @@ void TextureCache::dropIdle() {
     if (frame_ < lastSweep_ + 30 || frame_ <= kIdleFrames) return;
     lastSweep_ = frame_;
     const uint64_t since = frame_ - kIdleFrames;
+    bool dropped = false;
     for (auto it = textures_.begin(); it != textures_.end();) {
         Texture& t = it->second;
         const bool forget = t.texture && t.lastUse < since &&
                             (t.inAtlas || static_cast<long>(t.width) * t.height < kKeptPixels);
         if (forget) release(t);
+        dropped = dropped || forget;
         it = forget ? textures_.erase(it) : std::next(it);
     }
+    if (dropped) returnFreedMemory();
 }
 
 Texture TextureCache::load(const std::string& name) {
