@@ -34,7 +34,7 @@ bool closeInHeight(int shelfHeight, int h) {
 
 int Atlas::pageSizeFor(SDL_Renderer* r) {
     SDL_RendererInfo info;
-    int size = 512;
+    int size = 1024;
     if (SDL_GetRendererInfo(r, &info) == 0) {
         if (info.max_texture_width > 0) size = std::min(size, info.max_texture_width);
         if (info.max_texture_height > 0) size = std::min(size, info.max_texture_height);
