@@ -131,11 +131,14 @@ class Network {
         if (reach < 1) return;
         const int k = rng_.between(1, std::min(reach, kLongestWire));
         const Cell to{from.x + kStep[d][0] * k, from.y + kStep[d][1] * k};
-        if (!inExtent(to) || grid_.occupied(to) || onWire(to)) return;
-        const bool row = d < 2;
-        if (row ? (row_[from.y] & between(from.x, to.x))
-                : (column_[from.x] & between(from.y, to.y)))
-            return;  // an occupied cell on the way
+        // Most tries fail, at random, so every test is made at once and only the verdict jumps:
+        // the end cell inside, empty and under no wire, and no occupied cell on the way.
+        const bool inside = inExtent(to);
+        const int x = inside ? to.x : 0, y = inside ? to.y : 0;
+        const unsigned taken = row_[y] | rowCover_[y];
+        const unsigned way =
+            d < 2 ? row_[from.y] & between(from.x, x) : column_[from.x] & between(from.y, y);
+        if (!(inside & !((taken >> x) & 1u) & !((columnCover_[x] >> y) & 1u) & (way == 0))) return;
         const Wire wire{rng_.chance(o_.doubles) ? rules::LINE_DOUBLE : rules::LINE_SINGLE, from,
                         to};
         if (crossesAny(wire)) return;
