@@ -2,8 +2,10 @@
 // llvmpipe on machines without a GPU), run by the program's own frame loop in real time. Each
 // iteration is one frame; its time is the CPU time of the game's own thread for that frame
 // (input, step, draw-list build and the draw calls; llvmpipe fills the pixels on threads of its
-// own). Counters: the slowest frame's thread time and its wall time.
+// own). Counters: the slowest frame's thread time and its wall time (paced: a frame's wall time
+// includes its wait for its turn), and the frames whose thread time passed 16 ms.
 //  - Title: the title's opening from the first frame on (pictures load on first use here).
+//  - FirstLaunch: a first launch's title and the start of stage 1 that follows by itself.
 //  - ClearEffects: the largest 9 x 9 stage, solved, for the half second of its clear effects.
 //  - ResultScreen: the result screen's animation that follows.
 //  - StageGrid: package 7's stage grid, dragged up and down and flung, over and over.
@@ -61,7 +63,7 @@ std::string solution(int package, int stage) {
 template <typename Before>
 void measureFrames(benchmark::State& state, GameWindow& game, Before before) {
     double slowest = 0, slowestWall = 0;
-    int frame = 0;
+    int frame = 0, over = 0;
     for (auto _ : state) {
         before(frame++);
         const double t0 = bench_support::threadSeconds(), w0 = bench_support::wallSeconds();
@@ -69,10 +71,12 @@ void measureFrames(benchmark::State& state, GameWindow& game, Before before) {
         const double t = bench_support::threadSeconds() - t0;
         slowest = std::max(slowest, t);
         slowestWall = std::max(slowestWall, bench_support::wallSeconds() - w0);
+        over += t > 0.016;
         state.SetIterationTime(t);
     }
     state.counters["slowest_ms"] = 1000 * slowest;
     state.counters["slowest_wall_ms"] = 1000 * slowestWall;
+    state.counters["frames_over_16ms"] = over;
     state.SetLabel(game.window().rendererName());
 }
 
@@ -87,6 +91,15 @@ void BM_Title(benchmark::State& state) {
 }
 // The opening and the first seconds after it.
 BENCHMARK(BM_Title)->Iterations(240)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_FirstLaunch(benchmark::State& state) {
+    GameWindow game(bench_support::settingsFile({}));
+    if (!game.ok()) return state.SkipWithError("no accelerated window");
+    measureFrames(state, game, [](int) {});
+}
+// A first launch from its first frame: the title waits 2.3 s, then stage 1 comes in through the
+// screen change and its play screen runs; every picture of it loads on the way.
+BENCHMARK(BM_FirstLaunch)->Iterations(360)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Title, Play, the largest stage laid wire by wire to its clear.
 bool solveLargest(GameWindow& game) {

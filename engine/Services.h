@@ -92,9 +92,16 @@ class Assets {
     bool exists(const std::string& name) const { return !fullPath(name).empty(); }
     // Whole-file read; nullopt when missing or unreadable.
     std::optional<std::string> read(const std::string& name) const;
+    // The first `bytes` bytes at most (a picture's header); nullopt when missing or unreadable.
+    std::optional<std::string> readStart(const std::string& name, size_t bytes) const;
 
   private:
+    std::optional<std::string> readUpTo(const std::string& name, size_t bytes) const;
     std::string root_;
+    // The root with its links resolved, worked out once per root: every name is checked
+    // against it, and a start looks up hundreds of names.
+    mutable std::string resolvedFor_;
+    mutable std::string resolvedRoot_;
 };
 
 // --- Sound effects -----------------------------------------------------------------------------

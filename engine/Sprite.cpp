@@ -27,7 +27,9 @@ Size imageSize(const std::string& file) {
     key += file;
     auto& cache = sizeCache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    std::optional<std::string> bytes = assets.read(file);
+    // The size is in the header: the rest of the file is not needed here.
+    constexpr size_t kHeader = 64;
+    std::optional<std::string> bytes = assets.readStart(file, kHeader);
     if (!bytes) {
         log("picture not found: " + file);
         return {};

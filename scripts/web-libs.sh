@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-builds SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, FreeType, pugixml and nlohmann JSON for the
+# Cross-builds SDL2, SDL2_image, SDL2_ttf, FreeType, pugixml and nlohmann JSON for the
 # browser from Debian's source packages, into a prefix kept outside the clone (SDL's configure step
 # alone takes minutes), so that later runs skip them. Prints the prefix on its last line.
 set -euo pipefail
@@ -11,9 +11,9 @@ cache_root=${WATTSOME_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/wattsome-web}
 prefix="$cache_root/emscripten-${emscripten_version//[^A-Za-z0-9.+-]/_}"
 # Each library is built once into the prefix and leaves a stamp; bump a library's recipe number
 # when its options change, and only that library is built again.
-declare -A recipe=([sdl2]=1 [freetype]=1 [sdl2_image]=1 [sdl2_ttf]=1 [sdl2_mixer]=1 [pugixml]=1
+declare -A recipe=([sdl2]=1 [freetype]=1 [sdl2_image]=1 [sdl2_ttf]=1 [pugixml]=1
                    [nlohmann_json]=1)
-order=(sdl2 freetype sdl2_image sdl2_ttf sdl2_mixer pugixml nlohmann_json)
+order=(sdl2 freetype sdl2_image sdl2_ttf pugixml nlohmann_json)
 stamp() { echo "$prefix/.built-$1-r${recipe[$1]}"; }
 todo=()
 for lib in "${order[@]}"; do [ -f "$(stamp "$lib")" ] || todo+=("$lib"); done
@@ -42,7 +42,7 @@ apt_private=(-o "Dir::Etc::sourcelist=$sourcelist" -o "Dir::Etc::sourceparts=-"
              -o "Debug::NoLocking=1" -o "APT::Sandbox::User=$(id -un)")
 apt-get "${apt_private[@]}" update -qq
 declare -A source_package=([sdl2]=libsdl2 [freetype]=freetype [sdl2_image]=libsdl2-image
-                          [sdl2_ttf]=libsdl2-ttf [sdl2_mixer]=libsdl2-mixer [pugixml]=pugixml
+                          [sdl2_ttf]=libsdl2-ttf [pugixml]=pugixml
                           [nlohmann_json]=nlohmann-json3)
 packages=()
 for lib in "${todo[@]}"; do packages+=("${source_package[$lib]}"); done
@@ -92,17 +92,10 @@ cross_build sdl2_image "$(source_dir libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_PNG=ON "${image_formats_off[@]}" -DCMAKE_C_FLAGS=-DSDL_IMAGE_SAVE_PNG=1
 cross_build sdl2_ttf "$(source_dir libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_HARFBUZZ=OFF
-mixer_formats_off=()
-for f in FLAC MOD MP3 MIDI OPUS VORBIS; do mixer_formats_off+=("-DSDL2MIXER_$f=OFF"); done
-cross_build sdl2_mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF \
-  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_CMD=OFF \
-  "${mixer_formats_off[@]}" -DSDL2MIXER_WAVE=ON
-
 cross_build pugixml "$(source_dir pugixml)" -DPUGIXML_BUILD_TESTS=OFF
 cross_build nlohmann_json "$(source_dir nlohmann-json3)" -DJSON_BuildTests=OFF -DJSON_Install=ON
 
 write_pc SDL2_image 2 SDL2_image sdl2
 write_pc SDL2_ttf 2 SDL2_ttf "sdl2 freetype2"
-write_pc SDL2_mixer 2 SDL2_mixer sdl2
 rm -rf "$work"
 echo "$prefix"

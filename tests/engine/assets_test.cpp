@@ -58,6 +58,8 @@ TEST_F(AssetsTest, AGoodNameGivesItsPathAndItsBytes) {
         fs::weakly_canonical(dir.path() / "assets" / "Sound" / "Button.wav").string();
     EXPECT_EQ(assets.fullPath("Sound/Button.wav"), expected);
     EXPECT_EQ(assets.read("Sound/Button.wav"), std::string("RIFF\0\x01\xff", 7));
+    EXPECT_EQ(assets.readStart("Sound/Button.wav", 4), "RIFF");
+    EXPECT_EQ(assets.readStart("Sound/Button.wav", 100), std::string("RIFF\0\x01\xff", 7));
     // A link that stays inside the folder is fine.
     EXPECT_EQ(assets.read("maps/1/1.map"), "1#2#,");
     EXPECT_EQ(assets.read("./map//1/1.map"), "1#2#,");

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -117,6 +119,54 @@ TEST_F(DiskAudio, TheDeviceOpensWithTheFirstSoundNotBefore) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     EXPECT_TRUE(hasSound(TempFolder::read(output)));
+}
+
+// The loudest sample of each channel of the device's stereo output.
+struct Peaks {
+    int left = 0, right = 0;
+};
+Peaks peaksOf(const std::string& bytes) {
+    Peaks p;
+    for (size_t i = 0; i + 3 < bytes.size(); i += 4) {
+        auto at = [&](size_t k) {
+            return static_cast<int16_t>(static_cast<uint8_t>(bytes[k]) |
+                                        (static_cast<uint8_t>(bytes[k + 1]) << 8));
+        };
+        p.left = std::max(p.left, std::abs(static_cast<int>(at(i))));
+        p.right = std::max(p.right, std::abs(static_cast<int>(at(i + 2))));
+    }
+    return p;
+}
+
+// Gain scales a sound and pan lowers the far side only, as a phone's sound pool plays them;
+// two sounds at once add up.
+TEST_F(DiskAudio, GainAndPanShapeWhatReachesEachSide) {
+    struct Case {
+        const char* name;
+        float pan, gain;
+        int plays;
+        double left, right;  // expected peaks as a share of the tone's 12000
+    };
+    const Case cases[] = {
+        {"centre, full", 0, 1, 1, 1, 1},   {"half gain", 0, 0.5f, 1, 0.5, 0.5},
+        {"hard left", -1, 1, 1, 1, 0},     {"half right", 0.5f, 0.8f, 1, 0.4, 0.8},
+        {"two at once", 0, 0.5f, 2, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(output.c_str());
+        std::string mixed;
+        {
+            eng::SdlAudio audio;
+            for (int i = 0; i < c.plays; ++i) audio.play("beep.wav", false, 1, c.pan, c.gain);
+            for (int i = 0; i < 150 && TempFolder::read(output).size() < 44100 * 4 * 3 / 10; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            mixed = TempFolder::read(output);
+        }
+        const Peaks p = peaksOf(mixed);
+        EXPECT_NEAR(p.left, 12000 * c.left, 400) << "left";
+        EXPECT_NEAR(p.right, 12000 * c.right, 400) << "right";
+    }
 }
 
 }  // namespace

@@ -1,17 +1,19 @@
 #pragma once
-// Sound effects through SDL_mixer. Every request is recorded (Audio::played) whether or not it
-// is heard. Files are loaded once, on their first play; a pitch other than 1 plays a resampled
-// copy made once per (file, pitch). The device opens when the first sound plays, so a start
-// (and a run that never plays a sound) pays nothing for sound. Without an audio device the game
-// runs on silently after one log line.
+// Sound effects mixed on SDL's own audio device. Every request is recorded (Audio::played)
+// whether or not it is heard. Files are loaded once, on their first play, and converted to the
+// device's layout; a pitch other than 1 plays a resampled copy made once per (file, pitch). The
+// device opens when the first sound plays, so a start (and a run that never plays a sound)
+// pays nothing for sound. Without an audio device the game runs on silently after one log line.
+// Up to 32 sounds play at once; with all of them busy the oldest gives way.
+#include <SDL_audio.h>
+
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Services.h"
-
-struct Mix_Chunk;
 
 namespace eng {
 
@@ -41,22 +43,33 @@ class SdlAudio : public Audio {
     }
 
   private:
+    // Interleaved 16-bit frames in the device's channel count and rate.
+    using Samples = std::vector<int16_t>;
+    struct Voice {
+        const Samples* samples = nullptr;  // null: the voice is free
+        size_t at = 0;                     // next sample
+        bool loop = false;
+        float left = 1, right = 1;  // gain and pan together
+        int id = -1;
+        uint64_t started = 0;  // the play's order, for giving way
+    };
+
     void ensureOpen();
     bool openDevice();
-    Mix_Chunk* chunk(const std::string& file);
-    Mix_Chunk* pitched(const std::string& file, Mix_Chunk* original, float pitch);
+    const Samples* sound(const std::string& file);
+    const Samples* pitched(const std::string& file, const Samples& original, float pitch);
+    static void SDLCALL mixInto(void* self, Uint8* stream, int bytes);
+    void mix(int16_t* out, size_t samples);
 
     bool tried_ = false, subsystem_ = false, open_ = false;
     std::string driver_;
-    int frequency_ = 0, channels_ = 0;
-    uint16_t format_ = 0;
-    std::map<std::string, Mix_Chunk*> chunks_;  // owned; null remembers a file that failed
-    struct Pitched {
-        Mix_Chunk* chunk = nullptr;  // owned, over `samples`
-        std::vector<int16_t> samples;
-    };
-    std::map<std::pair<std::string, int>, Pitched> pitchedChunks_;
-    std::vector<int> channelPlay_;  // the play id each mixer channel last started
+    SDL_AudioDeviceID device_ = 0;
+    int channels_ = 0;
+    std::map<std::string, Samples> sounds_;  // read once; an empty one remembers a failure
+    std::map<std::pair<std::string, int>, Samples> pitchedSounds_;
+    std::vector<Voice> voices_;  // guarded by the device's lock while it runs
+    std::vector<float> mixBuffer_;
+    uint64_t plays_ = 0;
 };
 
 }  // namespace eng

@@ -4,8 +4,8 @@
 //    sound card), opens a resizable window titled App::title() (set from BackendConfig::title,
 //    as headless runs do) showing the emulated phone screen (BackendConfig::screenPixels,
 //    scaled down to fit the desktop), an accelerated renderer (the software one when none can
-//    be had), and installs SDL_mixer sound effects, the system message box and the shared
-//    TrueType metrics into the App;
+//    be had), and installs sound effects (mixed on SDL's own audio device), the system
+//    message box and the shared TrueType metrics into the App;
 //  - pollEvents: left mouse button or the first finger = the touch, Escape / Backspace = the back
 //    key, closing the window = quit, minimising = pause, restoring = resume; window resizes keep
 //    the emulated screen letterboxed without distortion;
