@@ -9,6 +9,7 @@
 
 #include "app/RewardKey.h"
 #include "core/AppDelegate.h"
+#include "core/GameManager.h"
 #include "core/UserSaveData.h"
 #include "engine/App.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -129,6 +130,9 @@ void Session::advance(int steps) {
     backend_->pollEvents(app);
     for (int i = 0; i < steps; ++i) app.step(AppDelegate::kAnimationInterval);
     backend_->draw(app.drawList());
+    // The first frame is out: what the title leads to decodes while the title shows.
+    if (frames_ == 0 && GameManager::_sm_SharedGameManager)
+        backend_->prefetch(GameManager::_sm_SharedGameManager->playScreenPictures());
     frames_ += steps;
 }
 

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Backend.h"
 
@@ -53,6 +54,10 @@ class SdlBackend : public Backend {
     bool start(App& app, const BackendConfig& config) override;
     void pollEvents(App& app) override;
     void draw(const DrawList& list) override;
+    void prefetch(const std::vector<std::string>& pictures) override;
+    // Pictures decoded ahead and not drawn yet (they are let go a while after the last prefetch).
+    size_t picturesDecodedAhead() const;
+    static constexpr uint64_t kPrefetchFrames = 600;  // 10 s at 60 frames a second
     bool screenshot(const std::string& path) override;
     void stop() override;
     bool realTime() const override { return true; }
@@ -106,7 +111,8 @@ class SdlBackend : public Backend {
     bool presentPending_ = false;    // the last frame is still in the back buffer, not shown
     bool haveFrame_ = false;
 
-    std::unique_ptr<sdl::DecodeAhead> ahead_;  // until the first frame is drawn
+    std::unique_ptr<sdl::DecodeAhead> ahead_;  // until aheadUntil_
+    uint64_t aheadUntil_ = 1;                  // the frame after which ahead_ goes
     std::unique_ptr<sdl::TextureCache> textures_;
     std::unique_ptr<sdl::LabelCache> labels_;
     std::unique_ptr<sdl::GeometryBatch> batch_;
