@@ -1,11 +1,12 @@
 #pragma once
-// Small pictures share big textures (pages), so a run of different pictures is still one draw
-// call: the board's tiles, bulbs, wires and icons come in many files. Each picture is stored
-// with a one-pixel border that repeats its edge, so filtering at its edges samples only its
-// own colours, as it would from a texture of its own. Pages are kept small (a screen's pictures
-// fill one or two), and a page none of whose pictures was drawn for a while can be let go as a
-// whole: pictures are placed in the order they are first drawn, so a screen's animation frames
-// share pages that fall idle together when the screen closes.
+// Small pictures and labels share big textures (pages), so a run of different ones is still one
+// draw call: the board's tiles, bulbs, wires, icons and texts come in many pieces. Each piece is
+// stored with a one-pixel border that repeats its edge, so filtering at its edges samples only
+// its own colours, as it would from a texture of its own.
+// Pieces are let go one by one (a label whose text changed, a picture no longer shown). Pages
+// are filled in shelves, rows of pieces of about one height; a shelf whose pieces are all gone
+// takes new ones, and a page that holds nothing is freed, so what the pages hold follows what
+// the screens show.
 #include <SDL.h>
 
 #include <cstdint>
@@ -15,49 +16,55 @@ namespace eng::sdl {
 
 struct AtlasPlace {
     SDL_Texture* page = nullptr;  // owned by the atlas
-    SDL_Rect rect{};              // the picture (border excluded) in the page, pixels
+    SDL_Rect rect{};              // the piece (border excluded) in the page, pixels
     int pageSize = 0;
-    size_t pageIndex = 0;  // for use() and the pages dropped by dropIdle()
+    // For release().
+    size_t pageIndex = 0;
+    int shelfY = 0;
 };
 
 class Atlas {
   public:
-    // `maxPages`: pages it may open before place() refuses (0: no limit).
-    Atlas(SDL_Renderer* renderer, int pageSize, size_t maxPages = 0)
-        : renderer_(renderer), pageSize_(pageSize), maxPages_(maxPages) {}
+    explicit Atlas(SDL_Renderer* renderer, int pageSize)
+        : renderer_(renderer), pageSize_(pageSize) {}
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
-    // The page side for a renderer: 1024 (4 MB a page), or less when its textures cannot be
-    // that big.
+    // The page side for a renderer: 512 (1 MB a page), or less when its textures cannot be that
+    // big.
     static int pageSizeFor(SDL_Renderer* renderer);
 
-    // Pictures up to this side go into pages; bigger ones keep a texture of their own.
+    // Pieces up to this side go into pages; bigger ones keep a texture of their own.
     int maxSide() const { return pageSize_ / 2; }
-    // Copies a picture (ARGB8888) into a page; false when it is too big, the pages are full or
-    // the renderer fails.
-    bool place(SDL_Surface* argb, AtlasPlace& out);
+    // Copies a part of a picture (ARGB8888) into a page; false when it is too big or the
+    // renderer fails.
+    bool place(SDL_Surface* argb, const SDL_Rect& part, AtlasPlace& out);
+    bool place(SDL_Surface* argb, AtlasPlace& out) {
+        return argb && place(argb, SDL_Rect{0, 0, argb->w, argb->h}, out);
+    }
+    // The piece is no longer drawn; a page left empty is freed.
+    void release(const AtlasPlace& place);
     void clear();
-    // Pages that hold pictures now.
+    // Pages that hold pieces now.
     size_t pageCount() const;
 
-    // A picture of the page was drawn on this frame.
-    void use(size_t pageIndex, uint64_t frame);
-    // Lets go of every page unused since `frame` but the one being filled; their textures, now
-    // destroyed, are appended to `dropped` so that the pictures in them can be forgotten.
-    void dropIdle(uint64_t frame, std::vector<SDL_Texture*>& dropped);
-
   private:
-    struct Page {
-        SDL_Texture* texture = nullptr;     // null once let go (the index stays taken)
-        int x = 0, y = 0, shelfHeight = 0;  // the shelf being filled, left to right
-        uint64_t lastUse = 0;
+    struct Shelf {
+        int y = 0, height = 0;  // rows of the page, border included
+        int x = 0;              // where the next piece goes
+        int pieces = 0;
     };
-    bool newPage();
+    struct Page {
+        SDL_Texture* texture = nullptr;  // null once freed (the index can be taken again)
+        std::vector<Shelf> shelves;      // top to bottom
+        int pieces = 0;
+    };
+    // A shelf of page `p` with room for w x h (border included), opened if need be; -1 if none.
+    int shelfFor(Page& p, int w, int h) const;
+    bool openPage(size_t& index);
     SDL_Renderer* renderer_;
     int pageSize_;
-    size_t maxPages_;
     std::vector<Page> pages_;
 };
 

@@ -23,4 +23,18 @@ SDL_Renderer* openRenderer(SDL_Window* window, bool vsync) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
 }
 
+FrameSync frameSyncFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0)
+        return {};
+    // SDL's OpenGL renderers keep their context current on this thread between their calls.
+    using GlCall = void (*)();
+    FrameSync sync;
+    sync.submit = reinterpret_cast<GlCall>(SDL_GL_GetProcAddress("glFlush"));
+    sync.finish = reinterpret_cast<GlCall>(SDL_GL_GetProcAddress("glFinish"));
+    if (!sync.submit || !sync.finish) return {};
+    return sync;
+}
+
 }  // namespace eng::sdl

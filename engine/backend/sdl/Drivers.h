@@ -21,4 +21,16 @@ bool soundDeviceLikely();
 // one when no accelerated one can be had; null when not even that.
 SDL_Renderer* openRenderer(SDL_Window* window, bool vsync);
 
+// What a window's present does for its frames and presenting an offscreen surface does not:
+// hand the drawing to the renderer's rasteriser (`submit`, glFlush), and wait for that frame
+// to be done before drawing the next (`finish`, glFinish). Without the first an
+// offscreen run's frames pile up unrasterised (tens of megabytes in Mesa's software rasteriser)
+// until something reads one back; without the second, frames queue up whenever the rasteriser
+// falls behind. Both null for renderers that are not OpenGL.
+struct FrameSync {
+    void (*submit)() = nullptr;
+    void (*finish)() = nullptr;
+};
+FrameSync frameSyncFor(SDL_Renderer* renderer);
+
 }  // namespace eng::sdl

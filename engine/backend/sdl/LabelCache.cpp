@@ -45,15 +45,7 @@ SDL_Texture* toTexture(SDL_Renderer* renderer, Canvas& c) {
     return t;
 }
 
-// Two pages hold a few thousand labels; past that the game is churning text and a fresh start
-// now and then costs less than tracking the free space.
-constexpr size_t kAtlasPages = 2;
-
 }  // namespace
-
-LabelCache::LabelCache(SDL_Renderer* renderer)
-    : renderer_(renderer),
-      atlas_(std::make_unique<Atlas>(renderer, Atlas::pageSizeFor(renderer), kAtlasPages)) {}
 
 LabelCache::~LabelCache() {
     clear();
@@ -65,41 +57,40 @@ bool LabelCache::current(const Entry& e, const Label& label, float scale) const 
 
 void LabelCache::release(Entry& e) {
     if (e.ownTexture && e.texture) SDL_DestroyTexture(e.texture);
+    if (!e.ownTexture && e.texture) atlas_.release(e.place);
     e.texture = nullptr;
     e.ownTexture = false;
     e.set = false;
 }
 
-bool LabelCache::place(Entry& e, Canvas& canvas, bool ownWhenFull) {
-    const bool fits = canvas.w <= atlas_->maxSide() && canvas.h <= atlas_->maxSide();
+void LabelCache::place(Entry& e, Canvas& canvas) {
+    const bool fits = canvas.w <= atlas_.maxSide() && canvas.h <= atlas_.maxSide();
     if (fits) {
         SDL_Surface* rgba = toSurface(canvas);
         SDL_Surface* argb =
             rgba ? SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         AtlasPlace spot;
-        const bool placed = argb && atlas_->place(argb, spot);
+        const bool placed = argb && atlas_.place(argb, spot);
         if (argb) SDL_FreeSurface(argb);
         if (rgba) SDL_FreeSurface(rgba);
         if (placed) {
             const float size = static_cast<float>(spot.pageSize);
             e.texture = spot.page;
+            e.place = spot;
             e.u0 = spot.rect.x / size;
             e.v0 = spot.rect.y / size;
             e.du = spot.rect.w / size;
             e.dv = spot.rect.h / size;
-            return true;
+            return;
         }
-        if (!ownWhenFull) return false;
     }
     e.texture = toTexture(renderer_, canvas);
     e.ownTexture = e.texture != nullptr;
     e.u0 = e.v0 = 0;
     e.du = e.dv = 1;
-    return true;
 }
 
-bool LabelCache::render(Entry& e, const Label& label, float scale, TtfTextMetrics& fonts,
-                        bool ownWhenFull) {
+void LabelCache::render(Entry& e, const Label& label, float scale, TtfTextMetrics& fonts) {
     release(e);
     e = Entry{};
     e.revision = label.revision();
@@ -109,53 +100,32 @@ bool LabelCache::render(Entry& e, const Label& label, float scale, TtfTextMetric
     auto* layoutFont = static_cast<TTF_Font*>(fonts.font(style.font, style.size));
     auto* font = static_cast<TTF_Font*>(fonts.font(style.font, style.size * scale));
     e.set = true;
-    if (!layoutFont || !font || label.getString().empty()) return true;
+    if (!layoutFont || !font || label.getString().empty()) return;
     std::vector<std::string> lines = layoutLines(layoutFont, style, label.getString());
     int blockWidth =
         style.box.width > 0 ? static_cast<int>(std::lround(style.box.width * scale)) : 0;
     TextImage img = rasterText(font, lines, style, scale, blockWidth);
-    if (img.canvas.w == 0 || img.canvas.h == 0) return true;
-    if (!place(e, img.canvas, ownWhenFull)) {
-        e.set = false;
-        return false;
-    }
+    if (img.canvas.w == 0 || img.canvas.h == 0) return;
+    place(e, img.canvas);
     e.w = img.canvas.w;
     e.h = img.canvas.h;
     e.blockX = img.blockX;
     e.blockY = img.blockY;
     e.blockW = img.blockW;
     e.blockH = img.blockH;
-    return true;
-}
-
-void LabelCache::emptyAtlas() {
-    for (auto& [id, e] : entries_)
-        if (!e.ownTexture) release(e);
-    atlas_->clear();
 }
 
 void LabelCache::prepare(const DrawList& list, float pixelsPerUnit, TtfTextMetrics& fonts) {
     if (pixelsPerUnit <= 0) return;
-    // A full atlas is emptied once, and this frame's labels set again into the fresh pages;
-    // what still does not fit gets textures of its own.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        bool full = false;
-        for (const DrawCommand& c : list.commands()) {
-            // A faded-out label is not drawn (a title's buttons wait unseen for their opening):
-            // its text is set when it first shows.
-            const auto* label = c.kind == DrawKind::Label && c.opacity > 0
-                                    ? dynamic_cast<const Label*>(c.node)
-                                    : nullptr;
-            if (!label) continue;
-            Entry& e = entries_[label->id()];
-            if (current(e, *label, pixelsPerUnit)) continue;
-            if (!render(e, *label, pixelsPerUnit, fonts, attempt == 1)) {
-                full = true;
-                break;
-            }
-        }
-        if (!full) return;
-        emptyAtlas();
+    for (const DrawCommand& c : list.commands()) {
+        // A faded-out label is not drawn (a title's buttons wait unseen for their opening): its
+        // text is set when it first shows.
+        const auto* label = c.kind == DrawKind::Label && c.opacity > 0
+                                ? dynamic_cast<const Label*>(c.node)
+                                : nullptr;
+        if (!label) continue;
+        Entry& e = entries_[label->id()];
+        if (!current(e, *label, pixelsPerUnit)) render(e, *label, pixelsPerUnit, fonts);
     }
 }
 
@@ -164,8 +134,8 @@ void LabelCache::draw(const DrawCommand& c, const Affine& toFrame, float pixelsP
     const auto* label = dynamic_cast<const Label*>(c.node);
     if (!label || pixelsPerUnit <= 0) return;
     Entry& e = entries_[label->id()];
-    // Not prepared: the atlas cannot be emptied under quads already batched from it.
-    if (!current(e, *label, pixelsPerUnit)) render(e, *label, pixelsPerUnit, fonts, true);
+    // Not prepared (a list drawn without prepare()): its old place was not drawn on this frame.
+    if (!current(e, *label, pixelsPerUnit)) render(e, *label, pixelsPerUnit, fonts);
     e.lastUsed = frame;
     if (!e.texture) return;
 
@@ -220,7 +190,6 @@ void LabelCache::evict(uint64_t frame, uint64_t keepFrames) {
 void LabelCache::clear() {
     for (auto& [id, e] : entries_) release(e);
     entries_.clear();
-    atlas_->clear();
 }
 
 }  // namespace eng::sdl

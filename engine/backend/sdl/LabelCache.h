@@ -2,17 +2,17 @@
 // Labels drawn from pictures of their rendered text, kept per label node while its text, style
 // and the window's pixel density stay the same, and dropped when the label has not been drawn
 // for a while. Text is set at the frame's pixel density so it stays crisp in any window size,
-// broken into the same lines as the layout measured. The pictures share atlas pages, so a run of
-// labels is one draw call; text bigger than a page's share gets a texture of its own. Pages
-// never free single pictures: when they are full they are emptied and this frame's labels set
-// again, before the frame draws anything from them.
+// broken into the same lines as the layout measured. The pictures share atlas pages with the
+// other pictures, so a run of labels and icons is one draw call; text bigger than a page's share
+// gets a texture of its own. A label's old text leaves its page when the text changes, always
+// before the frame draws anything.
 #include <SDL.h>
 
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 
 #include "engine/DrawList.h"
+#include "engine/backend/sdl/Atlas.h"
 #include "engine/backend/sdl/GeometryBatch.h"
 
 namespace eng {
@@ -22,12 +22,12 @@ class TtfTextMetrics;
 
 namespace eng::sdl {
 
-class Atlas;
 struct Canvas;
 
 class LabelCache {
   public:
-    explicit LabelCache(SDL_Renderer* renderer);
+    // `atlas` outlives the cache.
+    LabelCache(SDL_Renderer* renderer, Atlas& atlas) : renderer_(renderer), atlas_(atlas) {}
     ~LabelCache();
     LabelCache(const LabelCache&) = delete;
     LabelCache& operator=(const LabelCache&) = delete;
@@ -47,24 +47,21 @@ class LabelCache {
         bool set = false;  // holds the text of `revision` at `scale`
         uint64_t revision = 0;
         float scale = 0;
-        // An atlas page or owned (ownTexture); null when the text sets to nothing.
+        // An atlas page (at `place`) or owned (ownTexture); null when the text sets to nothing.
         SDL_Texture* texture = nullptr;
         bool ownTexture = false;
+        AtlasPlace place;
         float u0 = 0, v0 = 0, du = 1, dv = 1;  // the picture in the texture, as fractions of it
         int w = 0, h = 0, blockX = 0, blockY = 0, blockW = 0, blockH = 0;
         uint64_t lastUsed = 0;
     };
     bool current(const Entry& e, const Label& label, float scale) const;
-    // False (and nothing set) when the atlas is full, unless `ownWhenFull` lets the text have
-    // a texture of its own then.
-    bool render(Entry& e, const Label& label, float scale, TtfTextMetrics& fonts, bool ownWhenFull);
-    bool place(Entry& e, Canvas& canvas, bool ownWhenFull);
+    void render(Entry& e, const Label& label, float scale, TtfTextMetrics& fonts);
+    void place(Entry& e, Canvas& canvas);
     void release(Entry& e);
-    // Every label in the atlas must be set again.
-    void emptyAtlas();
 
     SDL_Renderer* renderer_;
-    std::unique_ptr<Atlas> atlas_;
+    Atlas& atlas_;
     std::unordered_map<uint64_t, Entry> entries_;  // by node id
 };
 

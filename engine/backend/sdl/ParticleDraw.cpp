@@ -25,12 +25,21 @@ void drawParticles(const DrawCommand& c, const Affine& toFrame, TextureCache& te
     const Affine m = toFrame * c.transform;
     const SDL_BlendMode blend = c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     constexpr float kDegrees = 3.14159265358979f / 180;
-    const Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    // The held part of the picture, as fractions of the particle's square (x right, y up);
+    // without a picture the squares are plain colour.
+    Span s, u;
+    if (t.texture) {
+        s = heldSpan(0, static_cast<float>(t.width), t.held.x, t.held.x + t.held.w);
+        u = heldSpan(0, static_cast<float>(t.height), t.held.y, t.held.y + t.held.h).flipped();
+        if (s.empty() || u.empty()) return;
+    }
+    const Vec2 square[4] = {{s.lo, u.lo}, {s.hi, u.lo}, {s.hi, u.hi}, {s.lo, u.hi}};
+    Vec2 corners[4];
     Quad q;
-    q.uv[0] = {t.u0, t.v0 + t.dv};
-    q.uv[1] = {t.u0 + t.du, t.v0 + t.dv};
-    q.uv[2] = {t.u0 + t.du, t.v0};
-    q.uv[3] = {t.u0, t.v0};
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = square[i] - Vec2{0.5f, 0.5f};
+        if (t.texture) q.uv[i] = {t.u(square[i].x * t.width), t.v((1 - square[i].y) * t.height)};
+    }
     for (const Particle& p : system->particles()) {
         if (p.size <= 0) continue;
         // Spin is clockwise, as node rotation is.

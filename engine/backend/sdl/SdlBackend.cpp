@@ -4,10 +4,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <malloc.h>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/App.h"
 #include "engine/backend/common/TtfTextMetrics.h"
+#include "engine/backend/sdl/Atlas.h"
 #include "engine/backend/sdl/DecodeAhead.h"
 #include "engine/backend/sdl/DrawCommands.h"
 #include "engine/backend/sdl/Drivers.h"
@@ -100,9 +104,11 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
-    textures_ = std::make_unique<sdl::TextureCache>(renderer_);
+    frameSync_ = sdl::frameSyncFor(renderer_);
+    atlas_ = std::make_unique<sdl::Atlas>(renderer_, sdl::Atlas::pageSizeFor(renderer_));
+    textures_ = std::make_unique<sdl::TextureCache>(renderer_, *atlas_);
     textures_->takeDecodedFrom(ahead_.get());
-    labels_ = std::make_unique<sdl::LabelCache>(renderer_);
+    labels_ = std::make_unique<sdl::LabelCache>(renderer_, *atlas_);
     batch_ = std::make_unique<sdl::GeometryBatch>(renderer_);
 
     // Layout needs the real font sizes, the same as headless runs measure.
@@ -143,6 +149,7 @@ void SdlBackend::stop() {
     if (renderer_) presentPending();
     labels_.reset();
     textures_.reset();
+    atlas_.reset();
     ahead_.reset();
     batch_.reset();
     if (frame_) SDL_DestroyTexture(frame_);
@@ -152,6 +159,7 @@ void SdlBackend::stop() {
     skippedFrames_ = 0;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
+    frameSync_ = {};
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -177,6 +185,10 @@ void SdlBackend::updatePlacement() {
 
 size_t SdlBackend::picturesHeld() const {
     return textures_ ? textures_->size() : 0;
+}
+
+size_t SdlBackend::atlasPages() const {
+    return atlas_ ? atlas_->pageCount() : 0;
 }
 
 Size SdlBackend::frameSize() const {
@@ -216,6 +228,7 @@ bool SdlBackend::drawsStraightIn() const {
 void SdlBackend::presentPending() {
     if (!presentPending_) return;
     SDL_RenderPresent(renderer_);
+    if (frameSync_.finish) frameSync_.finish();
     presentPending_ = false;
 }
 
@@ -265,6 +278,8 @@ void SdlBackend::draw(const DrawList& list) {
     }
 
     if (!useFrameTexture_) {
+        SDL_RenderFlush(renderer_);
+        if (frameSync_.submit) frameSync_.submit();
         presentPending_ = true;
         return;
     }
@@ -294,11 +309,20 @@ void SdlBackend::drawCommands(const DrawList& list) {
     const Affine toFrame =
         sdl::worldToFrame(app_->visibleOrigin(), app_->visibleSize(), frameW_, frameH_);
     auto* fonts = dynamic_cast<TtfTextMetrics*>(&app_->textMetrics());
+    // Nothing of it can show: faded out or clipped away.
+    auto hidden = [&](const DrawCommand& c, const std::optional<SDL_Rect>& clip) {
+        return c.opacity == 0 || (clip && (clip->w <= 0 || clip->h <= 0));
+    };
+    // Pictures and texts new to this frame go into their textures before anything is drawn:
+    // writing into a page the frame already drew from would make the renderer finish that first.
+    for (const DrawCommand& c : list.commands())
+        if ((c.kind == DrawKind::Sprite || c.kind == DrawKind::Particles) &&
+            !hidden(c, sdl::clipInFrame(c, toFrame)))
+            textures_->get(c.texture);
     if (fonts) labels_->prepare(list, toFrame.a, *fonts);
     for (const DrawCommand& c : list.commands()) {
         const std::optional<SDL_Rect> clip = sdl::clipInFrame(c, toFrame);
-        // Nothing of it can show: faded out or clipped away.
-        if (c.opacity == 0 || (clip && (clip->w <= 0 || clip->h <= 0))) continue;
+        if (hidden(c, clip)) continue;
         batch_->setClip(clip);
         switch (c.kind) {
             case DrawKind::Sprite:

@@ -11,13 +11,13 @@
 //    the emulated screen letterboxed without distortion;
 //  - draw: nothing at all when the list's revision is the one already shown (a still frame) and
 //    the window needs no repaint; otherwise sprites, labels, particles and rectangles of the
-//    draw list, in order; small
-//    pictures share atlas pages, and so do labels, so runs of them batch into one draw call
-//    each. A shown window gets a frame texture that is then copied into it, because a presented
-//    back buffer cannot be read again for screenshots. Offscreen runs, which nobody watches,
-//    draw straight into the back buffer while the window keeps its first size, and present it
-//    only when the next frame starts, so screenshots read it in between (a whole-screen copy
-//    less for the rasteriser);
+//    draw list, in order; small pictures and labels share atlas pages, so runs of them batch
+//    into one draw call each. A shown window gets a frame texture that is then copied into it,
+//    because a presented back buffer cannot be read again for screenshots. Offscreen runs, which
+//    nobody watches, draw straight into the back buffer while the window keeps its first size, and
+//    present it only when the next frame starts, so screenshots read it in between (a whole-screen
+//    copy less for the rasteriser); its drawing is handed to the rasteriser at once all the same,
+//    since an offscreen present does not do it;
 //  - screenshot: the last frame as PNG (works with the offscreen driver);
 //  - stop: hands recording stand-ins back to the App and closes everything it opened.
 // realTime() is true: the app's frame loop paces itself (vsync, 60 frames a second).
@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/backend/sdl/Drivers.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -38,6 +39,7 @@ namespace eng {
 class SdlAudio;
 class SdlMessageBox;
 namespace sdl {
+class Atlas;
 class TextureCache;
 class DecodeAhead;
 class LabelCache;
@@ -75,6 +77,8 @@ class SdlBackend : public Backend {
     size_t lastDrawCalls() const { return lastDrawCalls_; }
     // Pictures held as textures now (idle ones are let go, see TextureCache.h).
     size_t picturesHeld() const;
+    // Atlas pages held now (shared by small pictures and labels; freed when empty).
+    size_t atlasPages() const;
     // Frames left undrawn because the list drew what the window already shows.
     uint64_t skippedFrames() const { return skippedFrames_; }
     // The next draw draws and presents even a still frame.
@@ -109,10 +113,12 @@ class SdlBackend : public Backend {
     int frameW_ = 0, frameH_ = 0;    // size of the last frame
     bool useFrameTexture_ = true;    // how the last frame was drawn
     bool presentPending_ = false;    // the last frame is still in the back buffer, not shown
+    sdl::FrameSync frameSync_;       // for offscreen frames, see sdl::frameSyncFor
     bool haveFrame_ = false;
 
     std::unique_ptr<sdl::DecodeAhead> ahead_;  // until aheadUntil_
     uint64_t aheadUntil_ = 1;                  // the frame after which ahead_ goes
+    std::unique_ptr<sdl::Atlas> atlas_;        // before the caches that place pieces in it
     std::unique_ptr<sdl::TextureCache> textures_;
     std::unique_ptr<sdl::LabelCache> labels_;
     std::unique_ptr<sdl::GeometryBatch> batch_;

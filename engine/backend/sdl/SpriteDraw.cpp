@@ -22,6 +22,11 @@ std::optional<SDL_Rect> clipInFrame(const DrawCommand& c, const Affine& toFrame)
     return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+Span heldSpan(float start, float length, float lo, float hi) {
+    if (length <= 0) return start >= lo && start <= hi ? Span{} : Span{1, 0};
+    return {std::max(0.0f, (lo - start) / length), std::min(1.0f, (hi - start) / length)};
+}
+
 namespace {
 
 void contentCorners(const Affine& m, float w, float h, Vec2 out[4]) {
@@ -29,6 +34,23 @@ void contentCorners(const Affine& m, float w, float h, Vec2 out[4]) {
     out[1] = m.apply({w, 0});
     out[2] = m.apply({w, h});
     out[3] = m.apply({0, h});
+}
+
+// The part of the command's quad that shows held pixels, as spans of its width (s, left to
+// right) and height (u, bottom to top).
+bool heldQuad(const DrawCommand& c, const Texture& t, Span& s, Span& u) {
+    const Rect& r = c.texRect;
+    const float x0 = t.held.x, x1 = x0 + t.held.w, y0 = t.held.y, y1 = y0 + t.held.h;
+    if (c.texRotated) {
+        u = heldSpan(r.minX(), r.size.height, x0, x1);
+        s = heldSpan(r.minY(), r.size.width, y0, y1);
+    } else {
+        s = heldSpan(r.minX(), r.size.width, x0, x1);
+        u = heldSpan(r.minY(), r.size.height, y0, y1).flipped();
+    }
+    if (c.flipX) s = s.flipped();
+    if (c.flipY) u = u.flipped();
+    return !s.empty() && !u.empty();
 }
 
 // Where a point of the picture (s, t: 0..1 from its bottom-left) lies in the texture. A frame
@@ -47,12 +69,16 @@ void drawSprite(const DrawCommand& c, const Affine& toFrame, TextureCache& textu
                 GeometryBatch& batch) {
     const Texture& t = textures.get(c.texture);
     if (!t.texture || t.width <= 0 || t.height <= 0) return;
+    Span s, u;
+    if (!heldQuad(c, t, s, u)) return;
+    const Affine m = toFrame * c.transform;
+    const float w = c.size.width, h = c.size.height;
+    const Vec2 corners[4] = {{s.lo, u.lo}, {s.hi, u.lo}, {s.hi, u.hi}, {s.lo, u.hi}};
     Quad q;
-    contentCorners(toFrame * c.transform, c.size.width, c.size.height, q.pos);
-    q.uv[0] = pictureToTexture(c, t, 0, 0);
-    q.uv[1] = pictureToTexture(c, t, 1, 0);
-    q.uv[2] = pictureToTexture(c, t, 1, 1);
-    q.uv[3] = pictureToTexture(c, t, 0, 1);
+    for (int i = 0; i < 4; ++i) {
+        q.pos[i] = m.apply({corners[i].x * w, corners[i].y * h});
+        q.uv[i] = pictureToTexture(c, t, corners[i].x, corners[i].y);
+    }
     q.color = commandColor(c);
     batch.add(t.texture, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, q);
 }

@@ -1,59 +1,105 @@
 #include "engine/backend/sdl/TextureCache.h"
 
-#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 
 #include "engine/App.h"
-#include "engine/backend/sdl/Atlas.h"
 #include "engine/backend/sdl/DecodeAhead.h"
 
 namespace eng::sdl {
 
-TextureCache::TextureCache(SDL_Renderer* renderer)
-    : renderer_(renderer),
-      atlas_(std::make_unique<Atlas>(renderer, Atlas::pageSizeFor(renderer))) {}
+namespace {
+
+// Own textures this big are kept: decoding one again would take longer than a frame.
+constexpr long kKeptPixels = 512 * 512;
+
+// Pictures up to this many pixels are looked at for fully transparent borders; bigger ones
+// (backgrounds, panels) are uploaded as they were decoded, a converted copy less.
+constexpr long kTrimmedPixels = 512 * 512;
+
+// The part of an ARGB8888 picture with any alpha, and a ring of one pixel around it: filtering
+// samples that ring at the part's edge. A fully transparent picture keeps one pixel.
+SDL_Rect heldPart(SDL_Surface* argb) {
+    int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(argb->pixels) + size_t(y) * argb->pitch);
+        int first = -1, last = -1;
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] & 0xff000000u) == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (x1 < 0) return SDL_Rect{0, 0, 1, 1};
+    x0 = std::max(0, x0 - 1);
+    y0 = std::max(0, y0 - 1);
+    x1 = std::min(argb->w - 1, x1 + 1);
+    y1 = std::min(argb->h - 1, y1 + 1);
+    return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+SDL_Texture* ownTexture(SDL_Renderer* renderer, SDL_Surface* s, const SDL_Rect* part) {
+    SDL_Texture* t = nullptr;
+    if (!part) {
+        t = SDL_CreateTextureFromSurface(renderer, s);
+    } else if ((t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      part->w, part->h))) {
+        const auto* first = static_cast<const uint8_t*>(s->pixels) + size_t(part->y) * s->pitch +
+                            size_t(part->x) * 4;
+        if (SDL_UpdateTexture(t, nullptr, first, s->pitch) != 0) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    }
+    if (t) {
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    return t;
+}
+
+}  // namespace
 
 TextureCache::~TextureCache() {
     clear();
 }
 
-size_t TextureCache::atlasPages() const {
-    return atlas_->pageCount();
-}
-
-namespace {
-// Own textures this big are kept: decoding one again would take longer than a frame.
-constexpr long kKeptPixels = 512 * 512;
-}  // namespace
-
 const Texture& TextureCache::get(std::string_view name) {
-    std::string key(name);
-    auto it = textures_.find(key);
-    if (it == textures_.end()) it = textures_.emplace(key, load(key)).first;
+    auto it = textures_.find(name);
+    if (it == textures_.end()) {
+        std::string key(name);
+        it = textures_.emplace(key, load(key)).first;
+    }
     Texture& t = it->second;
     t.lastUse = frame_;
-    if (t.inAtlas) atlas_->use(t.page, frame_);
     return t;
+}
+
+void TextureCache::release(Texture& t) {
+    if (t.inAtlas) {
+        atlas_.release(t.place);
+    } else if (t.texture) {
+        SDL_DestroyTexture(t.texture);
+    }
+    t.texture = nullptr;
 }
 
 void TextureCache::dropIdle() {
     if (frame_ < lastSweep_ + 30 || frame_ <= kIdleFrames) return;
     lastSweep_ = frame_;
     const uint64_t since = frame_ - kIdleFrames;
-    std::vector<SDL_Texture*> dropped;
-    atlas_->dropIdle(since, dropped);
     for (auto it = textures_.begin(); it != textures_.end();) {
         Texture& t = it->second;
-        bool forget = false;
-        if (t.inAtlas) {
-            forget = std::find(dropped.begin(), dropped.end(), t.texture) != dropped.end();
-        } else if (t.texture && t.lastUse < since &&
-                   static_cast<long>(t.width) * t.height < kKeptPixels) {
-            SDL_DestroyTexture(t.texture);
-            forget = true;
-        }
+        const bool forget = t.texture && t.lastUse < since &&
+                            (t.inAtlas || static_cast<long>(t.width) * t.height < kKeptPixels);
+        if (forget) release(t);
         it = forget ? textures_.erase(it) : std::next(it);
     }
 }
@@ -74,30 +120,33 @@ Texture TextureCache::load(const std::string& name) {
     Texture t;
     t.width = surface->w;
     t.height = surface->h;
-    // Only atlas pages need one pixel layout; a picture too big for them is uploaded as it was
-    // decoded (a background's copy less on the frame that first shows it).
-    const bool fitsAtlas = surface->w <= atlas_->maxSide() && surface->h <= atlas_->maxSide();
-    SDL_Surface* argb =
-        fitsAtlas ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    t.held = SDL_Rect{0, 0, surface->w, surface->h};
+    SDL_Surface* argb = static_cast<long>(surface->w) * surface->h <= kTrimmedPixels
+                            ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)
+                            : nullptr;
+    if (argb) {
+        SDL_LockSurface(argb);
+        t.held = heldPart(argb);
+    }
     AtlasPlace place;
-    if (argb && atlas_->place(argb, place)) {
+    if (argb && atlas_.place(argb, t.held, place)) {
         const float size = static_cast<float>(place.pageSize);
         t.texture = place.page;
         t.inAtlas = true;
-        t.page = place.pageIndex;
+        t.place = place;
         t.u0 = place.rect.x / size;
         t.v0 = place.rect.y / size;
         t.du = place.rect.w / size;
         t.dv = place.rect.h / size;
     } else {
-        t.texture = SDL_CreateTextureFromSurface(renderer_, argb ? argb : surface);
-        if (t.texture) {
-            SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        }
+        t.texture = ownTexture(renderer_, argb ? argb : surface, argb ? &t.held : nullptr);
     }
-    if (argb) SDL_FreeSurface(argb);
+    if (argb) {
+        SDL_UnlockSurface(argb);
+        SDL_FreeSurface(argb);
+    }
     SDL_FreeSurface(surface);
+
     if (!t.texture) {
         log("picture could not become a texture: " + name + " (" + SDL_GetError() + ")");
         return {};
@@ -106,9 +155,7 @@ Texture TextureCache::load(const std::string& name) {
 }
 
 void TextureCache::clear() {
-    for (auto& [name, t] : textures_)
-        if (t.texture && !t.inAtlas) SDL_DestroyTexture(t.texture);
-    atlas_->clear();
+    for (auto& [name, t] : textures_) release(t);
     textures_.clear();
 }
 

@@ -2,41 +2,48 @@
 // Pictures as renderer textures, loaded once per asset name and shared by sprites and particles.
 // Small pictures go into the atlas's shared pages, big ones (backgrounds) get their own texture.
 // A missing or unreadable picture is remembered as missing (one log line) and draws nothing.
-// Decoded pixels live only until they are uploaded. Pictures not drawn for a while are let go
-// (an own texture alone, atlas pictures with their idle page) and loaded again on their next
-// use, so a screen's animation frames stay only while the screen shows them; pictures as big as
-// backgrounds stay, since loading one again would stall a frame.
+// Decoded pixels live only until they are uploaded, and only the part of a picture that is not
+// fully transparent is kept (with a ring of its transparent pixels, so filtering at its edge is
+// as before): animation frames are mostly empty. Pictures not drawn for a while are let go one
+// by one and loaded again on their next use, so a screen's animation frames stay only while the
+// screen shows them; pictures as big as backgrounds stay, since loading one again would stall a
+// frame.
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/backend/sdl/Atlas.h"
 
 namespace eng::sdl {
 
-class Atlas;
 class DecodeAhead;
 
 struct Texture {
-    SDL_Texture* texture = nullptr;  // owned by the cache
+    SDL_Texture* texture = nullptr;  // owned by the cache or the atlas
     int width = 0, height = 0;       // the picture's, pixels
-    // Where the picture lies in the texture, as fractions of the texture.
+    // The part of the picture held (pixels, top-left origin); the rest is fully transparent.
+    SDL_Rect held{};
+    // Where the held part lies in the texture, as fractions of the texture.
     float u0 = 0, v0 = 0, du = 1, dv = 1;
     bool inAtlas = false;
-    size_t page = 0;       // the atlas page, when inAtlas
+    AtlasPlace place;      // when inAtlas
     uint64_t lastUse = 0;  // the frame that last drew it
-    // A picture point (pixels, top-left origin) in texture coordinates.
-    float u(float x) const { return u0 + x / width * du; }
-    float v(float y) const { return v0 + y / height * dv; }
+    // A picture point (pixels, top-left origin) in texture coordinates, never outside the held
+    // part: the renderer refuses a whole batch for one coordinate a rounding off its texture.
+    float u(float x) const { return u0 + std::clamp((x - held.x) / held.w, 0.0f, 1.0f) * du; }
+    float v(float y) const { return v0 + std::clamp((y - held.y) / held.h, 0.0f, 1.0f) * dv; }
 };
 
 class TextureCache {
   public:
-    explicit TextureCache(SDL_Renderer* renderer);
+    // `atlas` outlives the cache.
+    TextureCache(SDL_Renderer* renderer, Atlas& atlas) : renderer_(renderer), atlas_(atlas) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -54,14 +61,18 @@ class TextureCache {
     // Drops every texture (the renderer lost them, or is going away).
     void clear();
     size_t size() const { return textures_.size(); }
-    size_t atlasPages() const;
 
   private:
     Texture load(const std::string& name);
+    void release(Texture& t);
     SDL_Renderer* renderer_;
-    std::unique_ptr<Atlas> atlas_;
+    Atlas& atlas_;
     DecodeAhead* ahead_ = nullptr;
-    std::unordered_map<std::string, Texture> textures_;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Texture, NameHash, std::equal_to<>> textures_;
     uint64_t frame_ = 0, lastSweep_ = 0;
 };
 
