@@ -31,9 +31,8 @@ class FirstPictures : public sdl_testing::SdlFrame {
             fs::copy_file(fs::path(WATTSOME_ASSETS_DIR) / name, assets.path() / name);
         }
     }
-    // The first frame of a small scene after a start that decoded `ahead` while it opened.
-    Picture firstFrame(std::vector<std::string> ahead) {
-        restart({480, 800}, std::move(ahead));
+    // The small scene every check draws: the background, the spark over it, a picture of ours.
+    void addScene() {
         for (auto [name, at, scale] : {std::tuple{kBackground, eng::Vec2{240, 400}, 1.0f},
                                        std::tuple{kSpark, eng::Vec2{240, 564}, 1.5f},
                                        std::tuple{kRedBlue, eng::Vec2{240, 200}, 4.0f}}) {
@@ -42,6 +41,11 @@ class FirstPictures : public sdl_testing::SdlFrame {
             s->setScale(scale);
             scene->addChild(s);
         }
+    }
+    // Its first frame after a start that decoded `ahead` while it opened.
+    Picture firstFrame(std::vector<std::string> ahead) {
+        restart({480, 800}, std::move(ahead));
+        addScene();
         return frame();
     }
 };
@@ -70,14 +74,7 @@ TEST_F(FirstPictures, PicturesFetchedAheadDrawExactlyAsPicturesReadWhenFirstDraw
     for (int i = 0; i < 200 && backend.picturesDecodedAhead() < 3; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(backend.picturesDecodedAhead(), 3u);
-    for (auto [name, at, scale] : {std::tuple{kBackground, eng::Vec2{240, 400}, 1.0f},
-                                   std::tuple{kSpark, eng::Vec2{240, 564}, 1.5f},
-                                   std::tuple{kRedBlue, eng::Vec2{240, 200}, 4.0f}}) {
-        auto s = eng::Sprite::create(name);
-        s->setPosition(at);
-        s->setScale(scale);
-        scene->addChild(s);
-    }
+    addScene();
     const Picture later = frame();
     EXPECT_EQ(backend.picturesDecodedAhead(), 0u) << "all three taken by the frame";
     ASSERT_EQ(later.rgba.size(), plain.rgba.size());
