@@ -9,6 +9,7 @@
 
 #include "app/RewardKey.h"
 #include "core/AppDelegate.h"
+#include "core/GameManager.h"
 #include "core/UserSaveData.h"
 #include "engine/App.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -24,6 +25,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+constexpr uint64_t kFramesBeforePrefetch = 2;
+
 double steadySeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -129,6 +132,12 @@ void Session::advance(int steps) {
     backend_->pollEvents(app);
     for (int i = 0; i < steps; ++i) app.step(AppDelegate::kAnimationInterval);
     backend_->draw(app.drawList());
+    // Once the first frame is on screen (an offscreen window shows a frame as the next one is
+    // drawn), what the title leads to decodes while the title shows; not before, so that the
+    // start shares the machine with nothing of its own.
+    if (frames_ < kFramesBeforePrefetch && frames_ + steps >= kFramesBeforePrefetch &&
+        GameManager::_sm_SharedGameManager)
+        backend_->prefetch(GameManager::_sm_SharedGameManager->playScreenPictures());
     frames_ += steps;
 }
 

@@ -7,11 +7,13 @@
 #include <array>
 
 #include "board/CLightMap.h"
+#include "board/UIMainHud.h"
 #include "core/DrawLevels.h"
 #include "core/ProgressRecord.h"
 #include "core/ScreenFit.h"
 #include "core/UserSaveData.h"
 #include "engine/App.h"
+#include "engine/Sprite.h"
 #include "platform/AdMobMyListener.h"
 #include "platform/AdPlugins.h"
 #include "platform/GameServices.h"
@@ -27,6 +29,22 @@ const std::array<const char*, 5> kBackgrounds = {"ui/bg_color_blue.png", "ui/bg_
                                                  "ui/bg_color_green.png", "ui/bg_color_pupple.png",
                                                  "ui/bg_color_red.png"};
 }  // namespace
+
+std::vector<std::string> GameManager::playScreenPictures() const {
+    std::vector<std::string> names;
+    const UIMainHud* hud = UIManagerLayer ? UIManagerLayer->getUIMainHudWnd() : nullptr;
+    std::vector<const eng::Node*> open;
+    if (hud) open.push_back(hud);
+    while (!open.empty()) {
+        const eng::Node* n = open.back();
+        open.pop_back();
+        if (const auto* s = dynamic_cast<const eng::Sprite*>(n); s && !s->getTexture().empty())
+            names.push_back(s->getTexture());
+        for (const auto& child : n->children()) open.push_back(child.get());
+    }
+    names.insert(names.end(), kBackgrounds.begin(), kBackgrounds.end());
+    return names;
+}
 
 GameManager::GameManager() {
     if (!_sm_SharedGameManager) _sm_SharedGameManager = this;

@@ -104,6 +104,9 @@ class GameManager : public eng::Layer {
     void playEffect(const char* file) const;
 
     static GameManager* _sm_SharedGameManager;
+    // The pictures of the play screen, the one the title leads to (its backgrounds and the
+    // HUD's), so that they can be decoded while the title shows.
+    std::vector<std::string> playScreenPictures() const;
 
     // The reminder ids, in the order they are scheduled.
     static const std::vector<int>& reminderIds();

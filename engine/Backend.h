@@ -28,6 +28,10 @@ class Backend {
     // Feeds pending input and window events into the App (touches, keys, quit, background).
     virtual void pollEvents(App& app) = 0;
     virtual void draw(const DrawList& list) = 0;
+    // Pictures (asset names) the game expects to draw soon: a window backend decodes them on a
+    // helper thread meanwhile, so the frame that first shows them does not wait for their
+    // files. Only a matter of time: any picture loads when first drawn.
+    virtual void prefetch(const std::vector<std::string>& pictures) { (void)pictures; }
     // Writes the last drawn frame as PNG; false when the backend cannot.
     virtual bool screenshot(const std::string& path) {
         (void)path;

@@ -1,6 +1,5 @@
 // The program end to end: command line, data folder, scripts and their dumps, a second run.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -113,14 +112,11 @@ TEST_F(ScriptedPlay, ASecondRunResumesAfterTheStageSolvedInTheFirst) {
 }
 
 // The end of a run writes the stored settings only when the run changed them: a run that only
-// looks at the title leaves the file as it was (the same file, not a copy put in its place); a
-// run that solves a stage has it written before the program ends.
+// looks at the title leaves the file as it was (the same file, not a copy put in its place: the
+// game writes a new file with permissions of its own, so a mark in the file's permissions shows
+// it was left alone); a run that solves a stage has it written before the program ends.
 TEST_F(ScriptedPlay, TheSettingsAreWrittenAtTheEndOnlyWhenTheRunChangedThem) {
     namespace fs = std::filesystem;
-    auto inode = [](const std::string& file) {
-        struct stat st {};
-        return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
-    };
     RunResult first = run("wait 0.016\nquit\n");
     ASSERT_EQ(first.status, 0) << first.err;
     const std::string settings = data() + "/settings.txt";
@@ -128,16 +124,18 @@ TEST_F(ScriptedPlay, TheSettingsAreWrittenAtTheEndOnlyWhenTheRunChangedThem) {
 
     ASSERT_EQ(run("wait 3.5\n" + solution(1, 1) + "wait 4\n").status, 0);
     const std::string before = TempFolder::read(settings);
-    const auto file = inode(settings);
-    ASSERT_NE(file, 0u);
+    const fs::perms written = fs::status(settings).permissions();
+    const fs::perms marked = fs::perms::owner_read;
+    ASSERT_NE(written, marked);
+    fs::permissions(settings, marked);
     RunResult still = run("wait 4.5\nkey back\nwait 1\nkey back\nwait 0.5\nquit\n");
     ASSERT_EQ(still.status, 0) << still.err;
-    EXPECT_EQ(inode(settings), file);
+    EXPECT_EQ(fs::status(settings).permissions(), marked);
     EXPECT_EQ(TempFolder::read(settings), before);
 
     ASSERT_EQ(run("wait 4.5\ntap 240 364\nwait 1.5\n" + solution(1, 2) + "wait 4\nquit\n").status,
               0);
-    EXPECT_NE(inode(settings), file);
+    EXPECT_EQ(fs::status(settings).permissions(), written);
     eng::Settings stored;
     stored.open(settings);
     EXPECT_EQ(stored.getInt("PlayMapIndex"), 3);

@@ -1,10 +1,14 @@
 // The first frame's pictures, decoded while the renderer opens, draw exactly as pictures read
 // when first drawn: the title's background (a palette picture too big to share a texture) and
 // the spark's first frame (a palette with transparent colours, drawn over the background), and
-// a picture of the test's own. Names never drawn or missing cost nothing.
+// a picture of the test's own. Names never drawn or missing cost nothing. Pictures asked for
+// ahead while a first screen runs draw the same when a later frame shows them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
+#include <tuple>
 
 #include "engine/Sprite.h"
 #include "tests/sdl/SdlFrame.h"
@@ -27,9 +31,8 @@ class FirstPictures : public sdl_testing::SdlFrame {
             fs::copy_file(fs::path(WATTSOME_ASSETS_DIR) / name, assets.path() / name);
         }
     }
-    // The first frame of a small scene after a start that decoded `ahead` while it opened.
-    Picture firstFrame(std::vector<std::string> ahead) {
-        restart({480, 800}, std::move(ahead));
+    // The small scene every check draws: the background, the spark over it, a picture of ours.
+    void addScene() {
         for (auto [name, at, scale] : {std::tuple{kBackground, eng::Vec2{240, 400}, 1.0f},
                                        std::tuple{kSpark, eng::Vec2{240, 564}, 1.5f},
                                        std::tuple{kRedBlue, eng::Vec2{240, 200}, 4.0f}}) {
@@ -38,6 +41,11 @@ class FirstPictures : public sdl_testing::SdlFrame {
             s->setScale(scale);
             scene->addChild(s);
         }
+    }
+    // Its first frame after a start that decoded `ahead` while it opened.
+    Picture firstFrame(std::vector<std::string> ahead) {
+        restart({480, 800}, std::move(ahead));
+        addScene();
         return frame();
     }
 };
@@ -54,6 +62,25 @@ TEST_F(FirstPictures, DrawExactlyAsPicturesReadWhenFirstDrawn) {
     EXPECT_EQ(differing, 0u);
     // Not a blank frame: the background shows.
     EXPECT_FALSE(sdl_testing::near(plain.at(240, 400), sdl_testing::kBlack));
+}
+
+// Pictures fetched ahead while a first screen runs are decoded meanwhile, and draw exactly as
+// pictures read when first drawn once a later frame shows them.
+TEST_F(FirstPictures, PicturesFetchedAheadDrawExactlyAsPicturesReadWhenFirstDrawn) {
+    const Picture plain = firstFrame({});
+    restart({480, 800});
+    frame();  // the first screen: nothing yet
+    backend.prefetch({kBackground, kSpark, kRedBlue, "missing.png"});
+    for (int i = 0; i < 200 && backend.picturesDecodedAhead() < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(backend.picturesDecodedAhead(), 3u);
+    addScene();
+    const Picture later = frame();
+    EXPECT_EQ(backend.picturesDecodedAhead(), 0u) << "all three taken by the frame";
+    ASSERT_EQ(later.rgba.size(), plain.rgba.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < plain.rgba.size(); ++i) differing += plain.rgba[i] != later.rgba[i];
+    EXPECT_EQ(differing, 0u);
 }
 
 }  // namespace

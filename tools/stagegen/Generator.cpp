@@ -27,9 +27,9 @@ constexpr int kLongestWire = 4;  // cells; longer wires make boards that read ba
 
 // A network of wires grown cell by cell inside the board's extent. Every wire joins nearest
 // occupied neighbours and crosses nothing, so the finished network is a solution. Most grown
-// networks are thrown away (a bulb ends up with too many wire ends), so growing keeps per-cell
-// tables (wire ends, and which cells a row or a column wire passes over) instead of searching
-// the wires again for every step.
+// networks are thrown away (a bulb ends up with too many wire ends), so growing keeps tables
+// (wire ends per cell, and as bits per row and column the occupied cells and those a wire passes
+// over) instead of searching the wires again for every step.
 class Network {
   public:
     Network(const GenerateOptions& o, Random& rng) : o_(o), rng_(rng) {
@@ -69,21 +69,22 @@ class Network {
         return c.x >= 0 && c.x < o_.width && c.y >= 0 && c.y < o_.height;
     }
 
-    bool onWire(Cell c) const { return underRow_[c.x][c.y] || underColumn_[c.x][c.y]; }
+    // Bits a+1 .. b-1: the cells strictly between a and b of one row or column.
+    static unsigned between(int a, int b) {
+        const int lo = std::min(a, b), hi = std::max(a, b);
+        return ((1u << hi) - 1) & ~((2u << lo) - 1);
+    }
+
+    bool onWire(Cell c) const {
+        return ((rowCover_[c.y] >> c.x) & 1u) || ((columnCover_[c.x] >> c.y) & 1u);
+    }
 
     // Wires run along rows and columns between cell centres, so two of them cross exactly when
     // one passes over a cell that the other, running the other way, passes over too.
     bool crossesAny(const Wire& wire) const {
-        const bool row = wire.a.y == wire.b.y;
-        const auto& across = row ? underColumn_ : underRow_;
-        const int x0 = std::min(wire.a.x, wire.b.x), x1 = std::max(wire.a.x, wire.b.x);
-        const int y0 = std::min(wire.a.y, wire.b.y), y1 = std::max(wire.a.y, wire.b.y);
-        for (int x = row ? x0 + 1 : x0; x <= (row ? x1 - 1 : x1); ++x) {
-            for (int y = row ? y0 : y0 + 1; y <= (row ? y1 : y1 - 1); ++y) {
-                if (across[x][y]) return true;
-            }
-        }
-        return false;
+        if (wire.a.y == wire.b.y)
+            return (columnCoverByRow_[wire.a.y] & between(wire.a.x, wire.b.x)) != 0;
+        return (rowCoverByColumn_[wire.a.x] & between(wire.a.y, wire.b.y)) != 0;
     }
 
     void lay(const Wire& wire) {
@@ -98,11 +99,16 @@ class Network {
         const int n = rules::lineEnds(wire.type);
         ends_[wire.a.x][wire.a.y] += n;
         ends_[wire.b.x][wire.b.y] += n;
-        auto& under = row ? underRow_ : underColumn_;
-        const int x0 = std::min(wire.a.x, wire.b.x), x1 = std::max(wire.a.x, wire.b.x);
-        const int y0 = std::min(wire.a.y, wire.b.y), y1 = std::max(wire.a.y, wire.b.y);
-        for (int x = row ? x0 + 1 : x0; x <= (row ? x1 - 1 : x1); ++x) {
-            for (int y = row ? y0 : y0 + 1; y <= (row ? y1 : y1 - 1); ++y) under[x][y] = true;
+        if (row) {
+            const unsigned over = between(wire.a.x, wire.b.x);
+            rowCover_[wire.a.y] |= over;
+            for (unsigned rest = over; rest != 0; rest &= rest - 1)
+                rowCoverByColumn_[std::countr_zero(rest)] |= 1u << wire.a.y;
+        } else {
+            const unsigned over = between(wire.a.y, wire.b.y);
+            columnCover_[wire.a.x] |= over;
+            for (unsigned rest = over; rest != 0; rest &= rest - 1)
+                columnCoverByRow_[std::countr_zero(rest)] |= 1u << wire.a.x;
         }
     }
 
@@ -125,10 +131,14 @@ class Network {
         if (reach < 1) return;
         const int k = rng_.between(1, std::min(reach, kLongestWire));
         const Cell to{from.x + kStep[d][0] * k, from.y + kStep[d][1] * k};
-        if (!inExtent(to) || grid_.occupied(to) || onWire(to)) return;
-        for (int i = 1; i < k; ++i) {
-            if (grid_.occupied({from.x + kStep[d][0] * i, from.y + kStep[d][1] * i})) return;
-        }
+        // Most tries fail, at random, so every test is made at once and only the verdict jumps:
+        // the end cell inside, empty and under no wire, and no occupied cell on the way.
+        const bool inside = inExtent(to);
+        const int x = inside ? to.x : 0, y = inside ? to.y : 0;
+        const unsigned taken = row_[y] | rowCover_[y];
+        const unsigned way =
+            d < 2 ? row_[from.y] & between(from.x, x) : column_[from.x] & between(from.y, y);
+        if (!(inside & !((taken >> x) & 1u) & !((columnCover_[x] >> y) & 1u) & (way == 0))) return;
         const Wire wire{rng_.chance(o_.doubles) ? rules::LINE_DOUBLE : rules::LINE_SINGLE, from,
                         to};
         if (crossesAny(wire)) return;
@@ -184,7 +194,7 @@ class Network {
         column_[c.x] |= 1u << c.y;
     }
 
-    using CellTable = std::array<std::array<bool, rules::kGridSize>, rules::kGridSize>;
+    using Lines = std::array<unsigned, rules::kGridSize>;
 
     const GenerateOptions& o_;
     Random& rng_;
@@ -192,11 +202,13 @@ class Network {
     std::vector<Cell> cells_;  // powers first, then bulbs in the order they were placed
     std::vector<Wire> wires_;
     std::array<std::array<int, rules::kGridSize>, rules::kGridSize> ends_{};
-    CellTable underRow_{}, underColumn_{};  // cells a row (column) wire passes over
+    // Cells a row wire passes over, as bits: rowCover_[y] bit x, and the same by column; and
+    // likewise the cells a column wire passes over.
+    Lines rowCover_{}, rowCoverByColumn_{}, columnCover_{}, columnCoverByRow_{};
     // Which way a cell is wired to its nearest neighbour (rules::Direction).
     std::array<std::array<std::array<bool, 4>, rules::kGridSize>, rules::kGridSize> linked_{};
     // Occupied cells as bits: row_[y] bit x, column_[x] bit y.
-    std::array<unsigned, rules::kGridSize> row_{}, column_{};
+    Lines row_{}, column_{};
 };
 
 // Two power sources side by side could share any wire at all: no such stage is ever unique.

@@ -1,6 +1,7 @@
 #include "tools/stagegen/Puzzle.h"
 
 #include <algorithm>
+#include <array>
 
 #include "board/rules/Rules.h"
 
@@ -76,25 +77,30 @@ void Puzzle::addEdges() {
     }
 }
 
-// Wires run along rows and columns, so two cross exactly when a row wire passes strictly over
-// the column of a column wire that passes strictly over the row.
+// Wires run along rows and columns, so two cross exactly when a row wire passes over a cell that
+// a column wire passes over too; a cell lies under at most one column wire.
 void Puzzle::addCrossings() {
-    const auto crosses = [&](const PuzzleEdge& row, const PuzzleEdge& column) {
-        const Cell r0 = cells_[row.a].at, r1 = cells_[row.b].at;
-        const Cell c0 = cells_[column.a].at, c1 = cells_[column.b].at;
-        return r0.x < c0.x && c0.x < r1.x && c0.y < r0.y && r0.y < c1.y;
-    };
+    std::array<std::array<int, rules::kGridSize>, rules::kGridSize> underColumn;
+    for (auto& column : underColumn) column.fill(-1);
+    for (size_t f = 0; f < edges_.size(); ++f) {
+        const PuzzleEdge& edge = edges_[f];
+        if (edge.horizontal) continue;
+        const Cell lower = cells_[edge.a].at, upper = cells_[edge.b].at;
+        for (int y = lower.y + 1; y < upper.y; ++y) underColumn[lower.x][y] = static_cast<int>(f);
+    }
     for (size_t e = 0; e < edges_.size(); ++e) {
-        for (size_t f = e + 1; f < edges_.size(); ++f) {
-            const auto& p = edges_[e];
-            const auto& q = edges_[f];
-            if (p.horizontal == q.horizontal) continue;
-            if (p.horizontal ? crosses(p, q) : crosses(q, p)) {
-                edges_[e].crossing.push_back(static_cast<int>(f));
-                edges_[f].crossing.push_back(static_cast<int>(e));
-            }
+        const PuzzleEdge& edge = edges_[e];
+        if (!edge.horizontal) continue;
+        const Cell left = cells_[edge.a].at, right = cells_[edge.b].at;
+        for (int x = left.x + 1; x < right.x; ++x) {
+            const int f = underColumn[x][left.y];
+            if (f < 0) continue;
+            edges_[e].crossing.push_back(f);
+            edges_[static_cast<size_t>(f)].crossing.push_back(static_cast<int>(e));
         }
     }
+    // The rules read crossings in rising order of their edges.
+    for (PuzzleEdge& edge : edges_) std::sort(edge.crossing.begin(), edge.crossing.end());
 }
 
 }  // namespace stagegen

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "board/rules/Rules.h"
 #include "tools/stagegen/Solver.h"
@@ -89,12 +91,23 @@ bool attachAgainst(rules::Stage& stage, const std::vector<Wire>& other, int maxN
     return false;
 }
 
+// A wire as its two cells in a fixed order, and its type.
+std::pair<int, int> wireKey(const Wire& w) {
+    const int p = w.a.x * rules::kGridSize + w.a.y, q = w.b.x * rules::kGridSize + w.b.y;
+    return {std::min(p, q) * rules::kGridSize * rules::kGridSize + std::max(p, q), w.type};
+}
+
+std::vector<std::pair<int, int>> sortedKeys(const std::vector<Wire>& wires) {
+    std::vector<std::pair<int, int>> keys;
+    keys.reserve(wires.size());
+    for (const Wire& w : wires) keys.push_back(wireKey(w));
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// The same wires (no pair of cells is ever wired twice in one list).
 bool sameWires(const std::vector<Wire>& p, const std::vector<Wire>& q) {
-    if (p.size() != q.size()) return false;
-    return std::all_of(p.begin(), p.end(), [&](const Wire& w) {
-        return std::any_of(q.begin(), q.end(),
-                           [&](const Wire& v) { return samePair(w, v) && w.type == v.type; });
-    });
+    return p.size() == q.size() && sortedKeys(p) == sortedKeys(q);
 }
 
 }  // namespace

@@ -9,64 +9,121 @@ namespace eng::sdl {
 
 namespace {
 
-#ifndef __EMSCRIPTEN__
-// The layout every texture of the cache ends up in, so the frame that uploads it copies only.
-SDL_Surface* decode(const std::string& path) {
+SDL_Surface* decode(const std::string& path, bool forTexture) {
     SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) return nullptr;
-    if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
+    if (!raw || !forTexture || raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
+    // The layout every texture of the cache ends up in, so the frame that uploads it copies only.
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
     return argb;
 }
-#endif
+
+size_t bytesOf(const SDL_Surface* s) {
+    return s ? static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h) : 0;
+}
 
 }  // namespace
 
-DecodeAhead::DecodeAhead(const Assets& assets, const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        std::string path = assets.fullPath(name);
-        if (!path.empty()) wanted_.emplace_back(name, std::move(path));
-    }
-    if (wanted_.empty()) {
-        finished_ = true;
-        return;
-    }
-#ifdef __EMSCRIPTEN__
-    // A page's build has no threads: its pictures are decoded when first drawn.
-    finished_ = true;
-#else
-    worker_ = std::thread([this] {
-        for (const auto& [name, path] : wanted_)
-            if (SDL_Surface* s = decode(path)) decoded_[name] = s;
-    });
-#endif
-}
-
 DecodeAhead::~DecodeAhead() {
-    finish();
     dropRest();
 }
 
-void DecodeAhead::finish() {
-    if (finished_) return;
-    finished_ = true;
-    if (worker_.joinable()) worker_.join();
+void DecodeAhead::add(const Assets& assets, const std::vector<std::string>& names,
+                      bool forTexture) {
+    std::unique_lock lock(mutex_);
+    if (stopping_) return;
+    for (const std::string& name : names) {
+        if (!seen_.emplace(name, true).second) continue;
+        std::string path = assets.fullPath(name);
+        if (path.empty()) continue;
+        items_[name] = Entry{std::move(path), forTexture};
+        queue_.push_back(name);
+    }
+    if (queue_.empty() || running_) return;
+#ifdef __EMSCRIPTEN__
+    // A page's build has no threads: its pictures are decoded when first drawn.
+    queue_.clear();
+    items_.clear();
+#else
+    lock.unlock();
+    if (worker_.joinable()) worker_.join();  // a worker that ran out of work
+    lock.lock();
+    running_ = true;
+    worker_ = std::thread([this] { work(); });
+#endif
+}
+
+void DecodeAhead::work() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_ && !queue_.empty()) {
+        const std::string name = queue_.front();
+        queue_.pop_front();
+        auto it = items_.find(name);
+        if (it == items_.end() || it->second.state != State::Queued) continue;
+        if (heldBytes_ >= kHeldBytes) {
+            items_.erase(it);
+            continue;
+        }
+        it->second.state = State::Decoding;
+        const std::string path = it->second.path;
+        const bool forTexture = it->second.forTexture;
+        lock.unlock();
+        SDL_Surface* s = decode(path, forTexture);
+        lock.lock();
+        // Map nodes stay put: the entry is still there, only this thread removes decoding ones.
+        Entry& e = items_[name];
+        e.state = State::Done;
+        e.surface = s;
+        heldBytes_ += bytesOf(s);
+        decoded_.notify_all();
+    }
+    running_ = false;
+    decoded_.notify_all();
 }
 
 SDL_Surface* DecodeAhead::take(const std::string& name) {
-    finish();
-    auto it = decoded_.find(name);
-    if (it == decoded_.end()) return nullptr;
-    SDL_Surface* s = it->second;
-    decoded_.erase(it);
+    std::unique_lock lock(mutex_);
+    auto it = items_.find(name);
+    if (it == items_.end()) return nullptr;
+    if (it->second.state == State::Queued) {
+        items_.erase(it);  // the cache reads it now itself
+        return nullptr;
+    }
+    decoded_.wait(lock, [&] {
+        auto at = items_.find(name);
+        return at == items_.end() || at->second.state == State::Done;
+    });
+    it = items_.find(name);
+    if (it == items_.end()) return nullptr;
+    SDL_Surface* s = it->second.surface;
+    heldBytes_ -= bytesOf(s);
+    items_.erase(it);
     return s;
 }
 
+size_t DecodeAhead::heldPictures() const {
+    std::lock_guard lock(mutex_);
+    size_t n = 0;
+    for (const auto& [name, e] : items_) n += e.state == State::Done && e.surface;
+    return n;
+}
+
+void DecodeAhead::stopWorker() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    if (worker_.joinable()) worker_.join();
+}
+
 void DecodeAhead::dropRest() {
-    finish();
-    for (auto& [name, s] : decoded_) SDL_FreeSurface(s);
-    decoded_.clear();
+    stopWorker();
+    std::lock_guard lock(mutex_);
+    for (auto& [name, e] : items_)
+        if (e.surface) SDL_FreeSurface(e.surface);
+    items_.clear();
+    queue_.clear();
+    heldBytes_ = 0;
 }
 
 }  // namespace eng::sdl

@@ -1,11 +1,16 @@
 #pragma once
-// Pictures decoded on a helper thread while the window's renderer is being made: opening an
-// accelerated renderer is most of a start, and the thread that makes it cannot decode at the
-// same time. The first frame's pictures (a background is a megapixel) are then ready when that
-// frame is drawn; the texture cache takes them instead of reading the files. Whatever no frame
-// took is freed once the first frame is drawn. Only decoding happens on the helper thread (no
-// renderer, no App): a file, libpng and a fresh surface of its own.
+// Pictures decoded on a helper thread ahead of the frame that first draws them, in the layout
+// textures take. The first frame's pictures decode while the window's renderer is being made
+// (opening an accelerated renderer is most of a start, and the thread that makes it cannot
+// decode meanwhile); pictures the game expects soon after (the next screen's) decode while the
+// first screen runs.
+// The texture cache takes a picture from here instead of reading its file; one still being
+// decoded is waited for, one not begun yet is left to the cache. Only decoding happens on the
+// helper thread (no renderer, no App): a file, libpng and a fresh surface of its own.
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,25 +25,44 @@ namespace eng::sdl {
 
 class DecodeAhead {
   public:
-    // Starts decoding the named pictures (asset names) at once; names that are missing are
-    // skipped, as the cache's own load will report them.
-    DecodeAhead(const Assets& assets, const std::vector<std::string>& names);
+    // Decoded pictures waiting to be taken are held up to this many bytes; more are not decoded.
+    static constexpr size_t kHeldBytes = 24u << 20;
+
+    DecodeAhead() = default;
     ~DecodeAhead();
     DecodeAhead(const DecodeAhead&) = delete;
     DecodeAhead& operator=(const DecodeAhead&) = delete;
 
-    // The decoded picture (ARGB8888), now owned by the caller; null when it was not asked for
-    // or could not be decoded. Waits for the helper thread the first time.
+    // Queues the named pictures (asset names) for decoding; missing names and names asked for
+    // before are skipped. `forTexture`: converted to the textures' layout too.
+    void add(const Assets& assets, const std::vector<std::string>& names, bool forTexture);
+    // The decoded picture, now owned by the caller; null when it was not asked for, is not
+    // begun yet or could not be decoded.
     SDL_Surface* take(const std::string& name);
-    // Frees what was not taken.
+    // Frees what was not taken, and decodes nothing more.
     void dropRest();
+    // Decoded and not taken yet (for tests).
+    size_t heldPictures() const;
 
   private:
-    void finish();
+    enum class State { Queued, Decoding, Done };
+    struct Entry {
+        std::string path;
+        bool forTexture = false;
+        State state = State::Queued;
+        SDL_Surface* surface = nullptr;
+    };
+    void work();
+    void stopWorker();
+
+    mutable std::mutex mutex_;
+    std::condition_variable decoded_;
+    std::deque<std::string> queue_;       // names, in the order asked for
+    std::map<std::string, Entry> items_;  // queued, being decoded or done, not taken
+    std::map<std::string, bool> seen_;    // every name ever asked for
+    size_t heldBytes_ = 0;
+    bool stopping_ = false, running_ = false;
     std::thread worker_;
-    std::vector<std::pair<std::string, std::string>> wanted_;  // (name, full path)
-    std::map<std::string, SDL_Surface*> decoded_;              // written by the worker only
-    bool finished_ = false;
 };
 
 }  // namespace eng::sdl

@@ -93,7 +93,9 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
 
     // The first frame's pictures decode while the renderer opens (see DecodeAhead.h).
     IMG_Init(IMG_INIT_PNG);
-    ahead_ = std::make_unique<sdl::DecodeAhead>(app.assets(), config.firstPictures);
+    ahead_ = std::make_unique<sdl::DecodeAhead>();
+    ahead_->add(app.assets(), config.firstPictures, true);
+    aheadUntil_ = 1;
     renderer_ = sdl::openRenderer(window_, config.vsync);
     if (!renderer_) {
         log(std::string("window: no renderer at all: ") + SDL_GetError());
@@ -270,7 +272,7 @@ void SdlBackend::draw(const DrawList& list) {
     haveFrame_ = true;
     labels_->evict(frameNumber_);
     textures_->dropIdle();
-    if (ahead_) {
+    if (ahead_ && frameNumber_ >= aheadUntil_) {
         textures_->takeDecodedFrom(nullptr);
         ahead_.reset();
     }
@@ -287,6 +289,20 @@ void SdlBackend::draw(const DrawList& list) {
     const SDL_Rect box{boxX_, boxY_, boxW_, boxH_};
     SDL_RenderCopy(renderer_, frame_, nullptr, &box);
     SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::prefetch(const std::vector<std::string>& pictures) {
+    if (!app_ || !textures_) return;
+    if (!ahead_) {
+        ahead_ = std::make_unique<sdl::DecodeAhead>();
+        textures_->takeDecodedFrom(ahead_.get());
+    }
+    ahead_->add(app_->assets(), pictures, true);
+    aheadUntil_ = frameNumber_ + kPrefetchFrames;
+}
+
+size_t SdlBackend::picturesDecodedAhead() const {
+    return ahead_ ? ahead_->heldPictures() : 0;
 }
 
 void SdlBackend::drawCommands(const DrawList& list) {

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Backend.h"
 #include "engine/backend/sdl/Drivers.h"
@@ -55,6 +56,10 @@ class SdlBackend : public Backend {
     bool start(App& app, const BackendConfig& config) override;
     void pollEvents(App& app) override;
     void draw(const DrawList& list) override;
+    void prefetch(const std::vector<std::string>& pictures) override;
+    // Pictures decoded ahead and not drawn yet (they are let go a while after the last prefetch).
+    size_t picturesDecodedAhead() const;
+    static constexpr uint64_t kPrefetchFrames = 600;  // 10 s at 60 frames a second
     bool screenshot(const std::string& path) override;
     void stop() override;
     bool realTime() const override { return true; }
@@ -111,7 +116,8 @@ class SdlBackend : public Backend {
     sdl::FrameSync frameSync_;       // for offscreen frames, see sdl::frameSyncFor
     bool haveFrame_ = false;
 
-    std::unique_ptr<sdl::DecodeAhead> ahead_;  // until the first frame is drawn
+    std::unique_ptr<sdl::DecodeAhead> ahead_;  // until aheadUntil_
+    uint64_t aheadUntil_ = 1;                  // the frame after which ahead_ goes
     std::unique_ptr<sdl::Atlas> atlas_;        // before the caches that place pieces in it
     std::unique_ptr<sdl::TextureCache> textures_;
     std::unique_ptr<sdl::LabelCache> labels_;
