@@ -297,7 +297,9 @@ void SdlBackend::prefetch(const std::vector<std::string>& pictures) {
         ahead_ = std::make_unique<sdl::DecodeAhead>();
         textures_->takeDecodedFrom(ahead_.get());
     }
-    ahead_->add(app_->assets(), pictures, true);
+    // Kept as decoded (a palette background is a quarter of its texture's size) while they wait:
+    // a few backgrounds held converted would be most of the window's memory.
+    ahead_->add(app_->assets(), pictures, false);
     aheadUntil_ = frameNumber_ + kPrefetchFrames;
 }
 
