@@ -100,12 +100,19 @@ TEST(KillTest, AKilledSaveLeavesTheOldOrTheNewFileWholeAndTheNextStartLoadsIt) {
             saveForever(data.path().string(), pipeEnds[1], first);
         }
         ::close(pipeEnds[1]);
+        // The kill comes at a random time once the saves have begun: a start slowed by a busy
+        // machine or the sanitizers must not swallow every kill.
+        int firstReport = 0;
+        ASSERT_EQ(::read(pipeEnds[0], &firstReport, sizeof firstReport),
+                  static_cast<ssize_t>(sizeof firstReport))
+            << "the saving child never began to save";
         std::this_thread::sleep_for(std::chrono::microseconds(rng() % 60000));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself: " << status;
-        const Reports r = readReports(pipeEnds[0]);
+        Reports r = readReports(pipeEnds[0]);
+        if (r.started == 0) r.started = -firstReport;
         ::close(pipeEnds[0]);
         if (r.started > r.finished) ++midSave;
 
