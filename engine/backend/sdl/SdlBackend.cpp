@@ -278,8 +278,11 @@ void SdlBackend::draw(const DrawList& list) {
     }
 
     if (!useFrameTexture_) {
-        SDL_RenderFlush(renderer_);
-        if (frameSync_.submit) frameSync_.submit();
+        // SDL's software renderer has nothing to hand over: it draws at the present.
+        if (frameSync_.submit) {
+            SDL_RenderFlush(renderer_);
+            frameSync_.submit();
+        }
         presentPending_ = true;
         return;
     }
