@@ -1,5 +1,7 @@
 #include "tests/sdl/SdlFrame.h"
 
+#include <filesystem>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -130,6 +132,14 @@ eng::Color4B SdlFrame::at(const Picture& p, eng::Vec2 world) const {
     int x = 0, y = 0;
     toPixel(world, x, y);
     return p.at(x, y);
+}
+
+void SdlFrameWithFont::SetUp() {
+    const std::filesystem::path font = std::filesystem::path(WATTSOME_ASSETS_DIR) / kFont;
+    if (!std::filesystem::exists(font)) GTEST_SKIP() << "no font at " << font;
+    SdlFrame::SetUp();
+    std::filesystem::create_directories(assets.path() / "fonts");
+    std::filesystem::copy_file(font, assets.path() / kFont);
 }
 
 }  // namespace sdl_testing

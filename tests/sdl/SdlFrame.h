@@ -62,6 +62,13 @@ class SdlFrame : public ::testing::Test {
     eng::Ptr<eng::Scene> scene;
 };
 
+// A frame whose assets hold the game's shipped text font, for tests that draw labels.
+class SdlFrameWithFont : public SdlFrame {
+  protected:
+    static constexpr const char* kFont = "fonts/Poppins-Regular.ttf";
+    void SetUp() override;
+};
+
 // The same checks under every renderer the backend may end up with.
 class RendererFrame : public SdlFrame, public ::testing::WithParamInterface<const char*> {
   protected:

@@ -104,18 +104,7 @@ TEST_F(AtlasPages, PiecesTooBigForAPageAreRefused) {
     SDL_FreeSurface(big);
 }
 
-constexpr const char* kFont = "fonts/Poppins-Regular.ttf";
-
-class SharedPages : public sdl_testing::SdlFrame {
-  protected:
-    void SetUp() override {
-        const std::filesystem::path font = std::filesystem::path(WATTSOME_ASSETS_DIR) / kFont;
-        if (!std::filesystem::exists(font)) GTEST_SKIP() << "no font at " << font;
-        SdlFrame::SetUp();
-        std::filesystem::create_directories(assets.path() / "fonts");
-        std::filesystem::copy_file(font, assets.path() / kFont);
-    }
-};
+class SharedPages : public sdl_testing::SdlFrameWithFont {};
 
 TEST_F(SharedPages, PicturesAndLabelsDrawFromOnePage) {
     for (int i = 0; i < 3; ++i) {

@@ -14,8 +14,6 @@ namespace {
 using eng::Color4B;
 using eng::Vec2;
 
-constexpr const char* kFont = "fonts/Poppins-Regular.ttf";
-
 bool lit(Color4B c) {
     return c.r > 40 || c.g > 40 || c.b > 40;
 }
@@ -26,16 +24,8 @@ struct LitArea {
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
 };
 
-class LabelDrawing : public sdl_testing::SdlFrame {
+class LabelDrawing : public sdl_testing::SdlFrameWithFont {
   protected:
-    void SetUp() override {
-        const std::filesystem::path font = std::filesystem::path(WATTSOME_ASSETS_DIR) / kFont;
-        if (!std::filesystem::exists(font)) GTEST_SKIP() << "no font at " << font;
-        SdlFrame::SetUp();
-        std::filesystem::create_directories(assets.path() / "fonts");
-        std::filesystem::copy_file(font, assets.path() / kFont);
-    }
-
     // Pixels are converted back to world units through the frame's own scale.
     LitArea litArea(const sdl_testing::Picture& p) const {
         const eng::App& app = eng::App::instance();
