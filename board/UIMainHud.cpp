@@ -48,34 +48,27 @@ void UIMainHud::initUI() {
     HudBackground = add(background, level::hud::kBackground);
 
     MenuItemImage* back =
-        addButton("ui/btn_back_b0001.png", "ui/btn_back_b0002.png", {cx - 160, o.y + 111},
+        addButton("back", "ui/btn_back_b0001.png", "ui/btn_back_b0002.png", {cx - 160, o.y + 111},
                   level::hud::kBackButton, &UIMainHud::menuCloseCallback_Back);
-    back->setName("back");
-    Label* backCaption = addCaption(TextId::kBack, {cx - 160, o.y + 156});
-    backCaption->setName("back_caption");
+    Label* backCaption = addCaption("back_caption", TextId::kBack, {cx - 160, o.y + 156});
     MenuItemImage* reset =
-        addButton("ui/btn_reset0001.png", "ui/btn_reset0002.png", {cx - 53, o.y + 111},
+        addButton("retry", "ui/btn_reset0001.png", "ui/btn_reset0002.png", {cx - 53, o.y + 111},
                   level::hud::kRetryButton, &UIMainHud::menuCloseCallback_Reset);
-    reset->setName("retry");
-    Label* resetCaption = addCaption(TextId::kRetry, {cx - 53, o.y + 156});
-    resetCaption->setName("retry_caption");
+    Label* resetCaption = addCaption("retry_caption", TextId::kRetry, {cx - 53, o.y + 156});
     MenuItemImage* options =
-        addButton("ui/btn_menu0001.png", "ui/btn_menu0002.png", {cx - 180, o.y + H - 37},
+        addButton("options", "ui/btn_menu0001.png", "ui/btn_menu0002.png", {cx - 180, o.y + H - 37},
                   level::hud::kButtons, &UIMainHud::menuCloseCallback_Pause);
-    options->setName("options");
-    UndoButton = addButton("ui/btn_cancel0001.png", "ui/btn_cancel0002.png", {cx + 54, o.y + 111},
-                           level::hud::kButtons, &UIMainHud::menuCloseCallback_Undo);
-    UndoButton->setName("undo");
-    UndoCaption = addCaption(TextId::kUndo, {cx + 54, o.y + 156});
-    UndoCaption->setName("undo_caption");
+    UndoButton =
+        addButton("undo", "ui/btn_cancel0001.png", "ui/btn_cancel0002.png", {cx + 54, o.y + 111},
+                  level::hud::kButtons, &UIMainHud::menuCloseCallback_Undo);
+    UndoCaption = addCaption("undo_caption", TextId::kUndo, {cx + 54, o.y + 156});
     // Redo is a small face between undo and hint, at the captions' height: clear of both faces.
-    RedoButton = addButton("ui/btn_redo0001.png", "ui/btn_redo0002.png", {cx + 107, o.y + 150},
-                           level::hud::kButtons, &UIMainHud::menuCloseCallback_Redo);
-    RedoButton->setName("redo");
+    RedoButton =
+        addButton("redo", "ui/btn_redo0001.png", "ui/btn_redo0002.png", {cx + 107, o.y + 150},
+                  level::hud::kButtons, &UIMainHud::menuCloseCallback_Redo);
     HintButtonAt = {cx + 160, o.y + 111};
-    HintButton = addButton("ui/btn_hint0001.png", "ui/btn_hint0002.png", HintButtonAt,
+    HintButton = addButton("hint", "ui/btn_hint0001.png", "ui/btn_hint0002.png", HintButtonAt,
                            level::hud::kHintButton, &UIMainHud::menuCloseCallback_Hint);
-    HintButton->setName("hint");
     auto hintCaption =
         Label::createWithTTF(gameText(TextId::kHint), "fonts/Poppins-Regular.ttf", 16);
     hintCaption->setTextColor(kCaptionGrey);
@@ -107,8 +100,7 @@ void UIMainHud::initUI() {
     CoinIcon = add(coinIcon, level::hud::kCaptions);
     placeCoinIcon();
 
-    Label* stageCaption = addCaption(TextId::kStage, {cx, o.y + H - 37}, 22);
-    stageCaption->setName("stage_caption");
+    Label* stageCaption = addCaption("stage_caption", TextId::kStage, {cx, o.y + H - 37}, 22);
     auto stage = whiteLabel("-", "fonts/Poppins-Medium.ttf", 30, {80, 40}, HAlign::Left);
     stage->setName("stage_number");
     stage->setPosition(cx + 80, o.y + H - 39);
@@ -137,18 +129,20 @@ void UIMainHud::initUI() {
     setVisible(false);
 }
 
-MenuItemImage* UIMainHud::addButton(const char* normal, const char* pressed, Vec2 at, int z,
-                                    void (UIMainHud::*handler)(Node*)) {
+MenuItemImage* UIMainHud::addButton(const char* name, const char* normal, const char* pressed,
+                                    Vec2 at, int z, void (UIMainHud::*handler)(Node*)) {
     auto item = MenuItemImage::create(normal, pressed,
                                       [this, handler](Node* sender) { (this->*handler)(sender); });
+    item->setName(name);
     item->setPosition(at);
     MenuItemImage* raw = item.get();
     add(Menu::createWithItem(item), z);
     return raw;
 }
 
-Label* UIMainHud::addCaption(TextId row, Vec2 at, float size) {
+Label* UIMainHud::addCaption(const char* name, TextId row, Vec2 at, float size) {
     auto caption = Label::createWithTTF(gameText(row), "fonts/Poppins-Regular.ttf", size);
+    caption->setName(name);
     caption->setTextColor(kCaptionGrey);
     caption->setPosition(at);
     return add(caption, level::hud::kCaptions);

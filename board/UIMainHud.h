@@ -58,9 +58,10 @@ class UIMainHud : public UIBase {
   private:
     // The gates every button passes before it acts, then the click.
     bool buttonMayAct() const;
-    eng::MenuItemImage* addButton(const char* normal, const char* pressed, eng::Vec2 at, int z,
-                                  void (UIMainHud::*handler)(eng::Node*));
-    eng::Label* addCaption(TextId row, eng::Vec2 at, float size = 16);
+    // Each named as the dump's list of things shows it.
+    eng::MenuItemImage* addButton(const char* name, const char* normal, const char* pressed,
+                                  eng::Vec2 at, int z, void (UIMainHud::*handler)(eng::Node*));
+    eng::Label* addCaption(const char* name, TextId row, eng::Vec2 at, float size = 16);
     void placeCoinIcon();
 
     eng::Sprite* HudBackground = nullptr;
