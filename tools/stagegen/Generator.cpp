@@ -317,27 +317,46 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
     Random rng(seed);
     std::optional<Generated> best;
     const auto distance = [&](const Grade& g) { return std::llabs(g.difficulty - o.difficulty); };
-    int found = 0;
-    for (int tried = 1; tried <= o.attempts; ++tried) {
+    int found = 0, tried = 0, unique = 0, graded = 0;
+    const auto made = [&](std::optional<Generated> g) {
+        if (g) g->tried = tried, g->unique = unique, g->graded = graded;
+        return g;
+    };
+    // A candidate graded past the best one's distance above the aim cannot replace it; before
+    // there is a best one, a candidate more than twice as hard as the aim is set aside ungraded
+    // and only graded when nothing nearer turns up.
+    const bool aiming = o.difficulty >= 0;
+    std::optional<rules::Stage> farOff;
+    const auto passes = [&](const rules::Stage& stage, const Grade& g) {
+        return (o.guessing || g.searchNodes == 0) && (!o.accept || o.accept(stage, g));
+    };
+    while (tried < o.attempts) {
+        ++tried;
         auto stage = makeOne(o, rng);
         if (!stage) continue;
-        // A candidate graded past the best one's distance above the aim cannot replace it.
-        const std::int64_t giveUpAbove = best && o.difficulty >= 0
-                                             ? o.difficulty + distance(best->grade) - 1
-                                             : std::numeric_limits<std::int64_t>::max();
+        ++unique;
+        const std::int64_t giveUpAbove = !aiming ? std::numeric_limits<std::int64_t>::max()
+                                         : best  ? o.difficulty + distance(best->grade) - 1
+                                                 : 2 * o.difficulty + toleranceOf(o);
         const Grade g = grade(Puzzle(stage->grid, PowerSources::MayStayUnwired), giveUpAbove);
         if (g.gaveUp) {
+            if (!best && !farOff) farOff = stage;
             if (++found >= o.candidates) break;
             continue;
         }
-        if (!o.guessing && g.searchNodes > 0) continue;
-        if (o.accept && !o.accept(*stage, g)) continue;
-        Generated candidate{*stage, g, tried};
-        if (o.difficulty < 0) return candidate;
+        ++graded;
+        if (!passes(*stage, g)) continue;
+        Generated candidate{*stage, g};
+        if (!aiming) return made(candidate);
         if (!best || distance(g) < distance(best->grade)) best = candidate;
         if (distance(best->grade) <= toleranceOf(o) || ++found >= o.candidates) break;
     }
-    return best;
+    if (!best && farOff) {
+        const Grade g = grade(Puzzle(farOff->grid, PowerSources::MayStayUnwired));
+        ++graded;
+        if (passes(*farOff, g)) best = Generated{*farOff, g};
+    }
+    return made(best);
 }
 
 }  // namespace stagegen

@@ -39,7 +39,9 @@ struct GenerateOptions {
 struct Generated {
     rules::Stage stage;
     Grade grade;
-    int tried = 0;  // random boards made
+    int tried = 0;   // networks grown
+    int unique = 0;  // of them made unique and graded, fully or until they could not win
+    int graded = 0;  // of those graded to the end
 };
 
 std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t seed);
