@@ -1,6 +1,7 @@
 #pragma once
 // What a backend does, and nothing more: start, hand over the frame's input (as calls on the
 // App), draw a finished draw list, stop. Headless and window backends differ only here.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct BackendConfig {
     // Pictures (asset names) the first frame will draw: a window backend decodes them while
     // its renderer opens. Only a matter of time: any picture loads when first drawn.
     std::vector<std::string> firstPictures;
+    // Called once, right after the first frame's present has returned (a window backend; a
+    // measure of the start hooks in here). Optional.
+    std::function<void()> onFirstPresent;
 };
 
 class Backend {

@@ -57,6 +57,7 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::start(App& app, const BackendConfig& config) {
     if (window_) return true;
     app_ = &app;
+    onFirstPresent_ = config.onFirstPresent;
     sdl::chooseVideoDriver();
     // The finger is the left button or the first finger, never both from one press.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -230,6 +231,14 @@ void SdlBackend::presentPending() {
     SDL_RenderPresent(renderer_);
     if (frameSync_.finish) frameSync_.finish();
     presentPending_ = false;
+    notePresented();
+}
+
+void SdlBackend::notePresented() {
+    if (!onFirstPresent_) return;
+    auto call = std::move(onFirstPresent_);
+    onFirstPresent_ = nullptr;
+    call();
 }
 
 // --- The frame ---------------------------------------------------------------------------------
@@ -292,6 +301,7 @@ void SdlBackend::draw(const DrawList& list) {
     const SDL_Rect box{boxX_, boxY_, boxW_, boxH_};
     SDL_RenderCopy(renderer_, frame_, nullptr, &box);
     SDL_RenderPresent(renderer_);
+    notePresented();
 }
 
 void SdlBackend::prefetch(const std::vector<std::string>& pictures) {
