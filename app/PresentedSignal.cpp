@@ -22,6 +22,23 @@ int descriptorFrom(const std::string& text) {
     if (error != std::errc() || at != end || fd <= 2) return -1;
     return fd;
 }
+struct Descriptor {
+    int fd;
+    explicit Descriptor(int f) : fd(f) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) close(fd);
+    }
+    void signal() {
+        if (fd < 0) return;
+        const char byte = 1;
+        while (write(fd, &byte, 1) < 0 && errno == EINTR) {
+        }
+        close(fd);
+        fd = -1;
+    }
+};
 }  // namespace
 
 std::function<void()> presentedSignalFromEnvironment() {
@@ -34,14 +51,8 @@ std::function<void()> presentedSignalFromEnvironment() {
         eng::log(std::string(kVariable) + " = \"" + text + "\" names no open descriptor; ignored");
         return {};
     }
-    // Shared, so that the copies a std::function makes send one byte between them.
-    auto open = std::make_shared<int>(fd);
-    return [open] {
-        if (*open < 0) return;
-        const char byte = 1;
-        while (write(*open, &byte, 1) < 0 && errno == EINTR) {
-        }
-        close(*open);
-        *open = -1;
-    };
+    // Shared by the copies a std::function makes: one byte between them, and the descriptor is
+    // closed when the byte is sent or the last copy goes (a run that presented nothing).
+    auto pipe = std::make_shared<Descriptor>(fd);
+    return [pipe] { pipe->signal(); };
 }

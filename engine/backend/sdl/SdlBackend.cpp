@@ -167,6 +167,7 @@ void SdlBackend::stop() {
     videoStarted_ = false;
     mouseDown_ = fingerDown_ = pausedByWindow_ = false;
     rendererName_.clear();
+    onFirstPresent_ = nullptr;
     app_ = nullptr;
 }
 
