@@ -29,6 +29,15 @@ class Backend {
     virtual ~Backend() = default;
     // Installs the backend's services into the App (audio, message box, text metrics).
     virtual bool start(App& app, const BackendConfig& config) = 0;
+    // Optional first half of start(), for a caller with work of its own before its first frame
+    // (building its scene): installs the services and the screen size as start() does, and
+    // begins on helper threads what start() would wait for longest; start() then finishes.
+    // False when the backend has no such half (or it failed): start() then does everything.
+    virtual bool prepare(App& app, const BackendConfig& config) {
+        (void)app;
+        (void)config;
+        return false;
+    }
     // Feeds pending input and window events into the App (touches, keys, quit, background).
     virtual void pollEvents(App& app) = 0;
     virtual void draw(const DrawList& list) = 0;

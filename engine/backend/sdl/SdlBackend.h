@@ -46,6 +46,7 @@ class TextureCache;
 class DecodeAhead;
 class LabelCache;
 class GeometryBatch;
+class GlDriverLoad;
 }  // namespace sdl
 
 class SdlBackend : public Backend {
@@ -55,6 +56,9 @@ class SdlBackend : public Backend {
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
+    // Installs the services and starts video, the first pictures' decoding and the OpenGL
+    // library's load (GlDriverLoad.h); start() opens the window and the renderer.
+    bool prepare(App& app, const BackendConfig& config) override;
     bool start(App& app, const BackendConfig& config) override;
     void pollEvents(App& app) override;
     void draw(const DrawList& list) override;
@@ -108,6 +112,8 @@ class SdlBackend : public Backend {
     SDL_Texture* frame_ = nullptr;  // owned; the finished frame, read by screenshots
     std::string rendererName_;
     bool videoStarted_ = false;
+    bool prepared_ = false;                        // prepare() ran, start() may not have
+    std::unique_ptr<sdl::GlDriverLoad> glDriver_;  // always there
 
     // Placement: drawable size of the window and the letterbox of the emulated screen in it.
     int outputW_ = 0, outputH_ = 0;
