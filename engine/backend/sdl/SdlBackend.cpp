@@ -247,9 +247,11 @@ bool SdlBackend::drawsStraightIn() const {
 void SdlBackend::presentPending() {
     if (!presentPending_) return;
     SDL_RenderPresent(renderer_);
+    // The present has returned, which is what a window's present is: waiting for the rasteriser
+    // below is only what keeps an offscreen run's queued drawing bounded.
+    notePresented();
     if (frameSync_.finish) frameSync_.finish();
     presentPending_ = false;
-    notePresented();
 }
 
 void SdlBackend::notePresented() {
