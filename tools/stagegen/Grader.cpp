@@ -1,6 +1,7 @@
 #include "tools/stagegen/Grader.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "tools/stagegen/Propagation.h"
 #include "tools/stagegen/Solver.h"
@@ -48,14 +49,15 @@ class Grading {
         for (int e = 0; e < static_cast<int>(bounds.lo.size()); ++e) {
             if (bounds.decided(e)) continue;
             for (int v : {static_cast<int>(bounds.lo[e]), static_cast<int>(bounds.hi[e])}) {
+                if (solutionTakes(e, v)) continue;
                 Bounds attempt = bounds;
                 if (propagator_.assume(attempt, e, v, v)) continue;
                 const int cap = best.edge < 0 ? kMaxTrialRounds : best.rounds - 1;
-                int rounds = cap > 0 ? propagator_.roundsToContradiction(bounds, e, v, true, cap)
-                                     : 0;
+                int rounds =
+                    cap > 0 ? propagator_.roundsToContradiction(bounds, e, v, true, cap) : 0;
                 if (rounds == 0 && best.edge < 0) rounds = kMaxTrialRounds;
                 if (rounds > 0) best = {e, v, rounds};
-                if (!withoutConnections) {
+                if (!withoutConnections && propagator_.countsAndCrossingsContradict(bounds, e, v)) {
                     withoutConnections =
                         propagator_.roundsToContradiction(bounds, e, v, false, kMaxTrialRounds) > 0;
                 }
@@ -76,6 +78,26 @@ class Grading {
         return grade_.solvable;
     }
 
+    // The deductions never rule out a solution, and every solution lies within the bounds the
+    // trials leave, so assuming a value that a solution takes meets no contradiction: one
+    // solution, found once, spares those attempts.
+    bool solutionTakes(int e, int v) {
+        if (!solutionSought_) {
+            solutionSought_ = true;
+            const SolveResult found = solve(puzzle_, 1);
+            if (!found.found.empty()) solution_ = valuesOf(found.found.front());
+        }
+        return !solution_.empty() && solution_[e] == v;
+    }
+
+    std::vector<int> valuesOf(const std::vector<rules::Wire>& wires) const {
+        std::vector<int> values(puzzle_.edges().size(), 0);
+        for (const rules::Wire& w : wires) {
+            values[puzzle_.edgeBetween(w.a, w.b)] = w.type == rules::LINE_DOUBLE ? 2 : 1;
+        }
+        return values;
+    }
+
     Grade finish() {
         grade_.count = counts_.count;
         grade_.cross = counts_.cross;
@@ -89,6 +111,8 @@ class Grading {
     Propagator propagator_;
     DeductionCounts counts_;
     Grade grade_;
+    bool solutionSought_ = false;
+    std::vector<int> solution_;  // per edge; empty when the stage has no solution
 };
 
 }  // namespace
