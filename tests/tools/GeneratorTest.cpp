@@ -108,11 +108,11 @@ TEST(Generator, SeedsKeepTheirStages) {
     };
     stagegen::GenerateOptions plain;
     plain.width = plain.height = 9, plain.bulbs = 17, plain.difficulty = 30;
-    EXPECT_EQ(hashOf(plain, 1), 0x981fdbe5a784ae7cULL);
+    EXPECT_EQ(hashOf(plain, 1), 0xc049cf9f66f5fcb6ULL);
     stagegen::GenerateOptions mixed;
     mixed.width = 7, mixed.height = 6, mixed.bulbs = 12, mixed.questions = 2, mixed.powers = 2;
     mixed.maxNumber = 6, mixed.difficulty = 60;
-    EXPECT_EQ(hashOf(mixed, 5), 0x97ab382f7e62f3b9ULL);
+    EXPECT_EQ(hashOf(mixed, 5), 0x59da8e327271dda6ULL);
 }
 
 // The repairs change numbers, so a number the stage must show is looked for after them.

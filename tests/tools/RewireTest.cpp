@@ -48,29 +48,35 @@ TEST(Rewire, ChangesOneDifferingWireAndKeepsASolution) {
     struct Case {
         const char* what;
         std::vector<Wire> ours, theirs;
-        Wire expected;  // the changed wire as it ends
+        std::vector<Wire> expected;  // the changed wires as they end (type 0: taken away)
     };
     const Case cases[] = {
         // A double wire where the other solution differs is stepped down first.
         {"steps a double down",
          {kPowerADouble, kAB, kAC},
          {kPowerA, {LINE_DOUBLE, {1, 0}, {2, 0}}, kAC},
-         kPowerA},
+         {kPowerA, kAB}},
         // Taking a single wire away would cut bulbs off from the power, so the differing wire
         // to the power is doubled instead.
-        {"never cuts a bulb off", {kPowerA, kAB, kAC}, {kPowerADouble, kAC}, kPowerADouble},
+        {"never cuts a bulb off", {kPowerA, kAB, kAC}, {kPowerADouble, kAC}, {kPowerADouble, kAB}},
         // A wire of a loop is taken away when nothing is cut off: C stays wired through A.
         {"takes a loop's wire away",
          {kPowerA, kAB, kAC, {LINE_SINGLE, {2, 0}, {2, 1}}, {LINE_SINGLE, {1, 1}, {2, 1}}},
          {kPowerA, kAB, {LINE_SINGLE, {2, 0}, {2, 1}}, {LINE_DOUBLE, {1, 1}, {2, 1}}},
-         {0, {1, 1}, {2, 1}}},
+         {{0, {1, 1}, {2, 1}}, kAC}},
+        // Every differing double is stepped down and every differing single that can go is
+        // taken away in one go.
+        {"changes all it can at once",
+         {kPowerADouble, kAB, kAC, {LINE_SINGLE, {2, 0}, {2, 1}}, {LINE_SINGLE, {1, 1}, {2, 1}}},
+         {kPowerA, kAB, {LINE_SINGLE, {2, 0}, {2, 1}}, {LINE_DOUBLE, {1, 1}, {2, 1}}},
+         {kPowerA, {0, {1, 1}, {2, 1}}, kAC}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rules::Stage stage = stageOf(c.ours);
         ASSERT_TRUE(stagegen::rewireAgainst(stage, c.theirs, 4));
         EXPECT_TRUE(rules::isSolved(stage.grid, stage.solution));
-        EXPECT_EQ(typeBetween(stage.solution, c.expected.a, c.expected.b), c.expected.type);
+        for (const Wire& w : c.expected) EXPECT_EQ(typeBetween(stage.solution, w.a, w.b), w.type);
         for (const Wire& w : c.ours) {
             for (Cell cell : {w.a, w.b}) {
                 if (!(cell == Cell{0, 0})) {

@@ -130,10 +130,10 @@ bool rewireAgainst(rules::Stage& stage, const std::vector<Wire>& other, int maxN
     for (const Difference& d : differing) {
         if (d.ours == 2 && rewire(stage, d.pair, 2, 1, maxNumber)) changed = true;
     }
-    if (changed) return true;
     for (const Difference& d : differing) {
-        if (d.ours == 1 && rewire(stage, d.pair, 1, 0, maxNumber)) return true;
+        if (d.ours == 1 && rewire(stage, d.pair, 1, 0, maxNumber)) changed = true;
     }
+    if (changed) return true;
     // Else the value neither solution has, then the other solution's.
     for (const Difference& d : differing) {
         for (int ends : {3 - d.ours - d.theirs, d.theirs}) {

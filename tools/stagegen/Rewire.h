@@ -1,8 +1,9 @@
 #pragma once
-// Making a stage's solution unique without a new bulb: one wire where another solution differs
-// is stepped down, taken away, doubled or laid, and the numbers of its two cells follow, so the
-// other solution no longer meets them. Stepping down comes first: fewer wire ends leave fewer
-// ways to meet the numbers, and a network of single wires without loops is most often unique.
+// Making a stage's solution unique without a new bulb: the wires where another solution differs
+// are changed, and the numbers of their cells follow, so the other solution no longer meets them.
+// In one go every such double is stepped down and every such single that can go is taken away
+// (fewer wire ends leave fewer ways to meet the numbers, and a network of single wires without
+// loops is most often unique); only when none can, one of them is doubled or laid.
 
 #include <vector>
 
