@@ -108,7 +108,7 @@ TEST(Generator, SeedsKeepTheirStages) {
     };
     stagegen::GenerateOptions plain;
     plain.width = plain.height = 9, plain.bulbs = 17, plain.difficulty = 30;
-    EXPECT_EQ(hashOf(plain, 1), 0xc049cf9f66f5fcb6ULL);
+    EXPECT_EQ(hashOf(plain, 1), 0x6ea79f141eb6540aULL);
     stagegen::GenerateOptions mixed;
     mixed.width = 7, mixed.height = 6, mixed.bulbs = 12, mixed.questions = 2, mixed.powers = 2;
     mixed.maxNumber = 6, mixed.difficulty = 60;

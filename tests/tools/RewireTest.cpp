@@ -49,6 +49,7 @@ TEST(Rewire, ChangesOneDifferingWireAndKeepsASolution) {
         const char* what;
         std::vector<Wire> ours, theirs;
         std::vector<Wire> expected;  // the changed wires as they end (type 0: taken away)
+        stagegen::RewireOrder order = stagegen::RewireOrder::LowerFirst;
     };
     const Case cases[] = {
         // A double wire where the other solution differs is stepped down first.
@@ -70,11 +71,17 @@ TEST(Rewire, ChangesOneDifferingWireAndKeepsASolution) {
          {kPowerADouble, kAB, kAC, {LINE_SINGLE, {2, 0}, {2, 1}}, {LINE_SINGLE, {1, 1}, {2, 1}}},
          {kPowerA, kAB, {LINE_SINGLE, {2, 0}, {2, 1}}, {LINE_DOUBLE, {1, 1}, {2, 1}}},
          {kPowerA, {0, {1, 1}, {2, 1}}, kAC}},
+        // Raising first, the loop's wire that the other solution doubles is doubled instead.
+        {"raises first when asked",
+         {kPowerA, kAB, kAC, {LINE_SINGLE, {2, 0}, {2, 1}}, {LINE_SINGLE, {1, 1}, {2, 1}}},
+         {kPowerA, kAB, {LINE_SINGLE, {2, 0}, {2, 1}}, {LINE_DOUBLE, {1, 1}, {2, 1}}},
+         {{LINE_DOUBLE, {1, 1}, {2, 1}}, kAC},
+         stagegen::RewireOrder::RaiseFirst},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rules::Stage stage = stageOf(c.ours);
-        ASSERT_TRUE(stagegen::rewireAgainst(stage, c.theirs, 4));
+        ASSERT_TRUE(stagegen::rewireAgainst(stage, c.theirs, 4, c.order));
         EXPECT_TRUE(rules::isSolved(stage.grid, stage.solution));
         for (const Wire& w : c.expected) EXPECT_EQ(typeBetween(stage.solution, w.a, w.b), w.type);
         for (const Wire& w : c.ours) {

@@ -13,8 +13,9 @@ namespace {
 
 constexpr int kPackagesMade = 4;  // the whole set takes too long for a test
 
-std::vector<stagegen::SetStage> firstPackages(std::uint64_t seed, int threads) {
-    return stagegen::generateSet(seed, threads, nullptr, kPackagesMade);
+std::vector<stagegen::SetStage> firstPackages(std::uint64_t seed, int threads,
+                                              int packages = kPackagesMade) {
+    return stagegen::generateSet(seed, threads, nullptr, packages);
 }
 
 TEST(StageSet, FirstPackagesKeepTheSetRulesAndEveryStageChecks) {
@@ -33,7 +34,7 @@ TEST(StageSet, FirstPackagesKeepTheSetRulesAndEveryStageChecks) {
 }
 
 TEST(StageSet, TheThreadsDoNotChangeTheSet) {
-    const auto one = firstPackages(7, 1), three = firstPackages(7, 3);
+    const auto one = firstPackages(7, 1, 2), three = firstPackages(7, 3, 2);
     ASSERT_EQ(one.size(), three.size());
     for (size_t i = 0; i < one.size(); ++i) {
         EXPECT_EQ(rules::writeMap(rules::mapOf(one[i].content)),

@@ -289,13 +289,23 @@ bool hideNumbers(rules::Stage& stage, int wanted, Random& rng) {
     return hidden == wanted;
 }
 
+// An aim below this many difficulty points a bulb asks for a board that counting nearly settles
+// alone; repairs that raise numbers leave such boards, those that lower them harder ones.
+constexpr double kEasyAimPerBulb = 3;
+
+RewireOrder rewireOrderFor(const GenerateOptions& o) {
+    const bool easyAim =
+        o.difficulty >= 0 && static_cast<double>(o.difficulty) < kEasyAimPerBulb * o.bulbs;
+    return easyAim ? RewireOrder::RaiseFirst : RewireOrder::LowerFirst;
+}
+
 // A unique stage from one grown network, numbers hidden, not yet graded.
 std::optional<rules::Stage> makeOne(const GenerateOptions& o, Random& rng) {
     Network network(o, rng);
     if (!network.grow() || !everyPowerWired(network) || !powersApart(network.grid()))
         return std::nullopt;
     rules::Stage stage = network.stage();
-    if (!repairUnique(stage, {o.maxNumber, o.repairs, o.rewires}) ||
+    if (!repairUnique(stage, {o.maxNumber, o.repairs, o.rewires, rewireOrderFor(o)}) ||
         !showsWantedNumber(stage.grid, o))
         return std::nullopt;
     if (!hideNumbers(stage, o.questions, rng)) return std::nullopt;

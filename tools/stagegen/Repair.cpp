@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "board/rules/Rules.h"
-#include "tools/stagegen/Rewire.h"
 #include "tools/stagegen/Solver.h"
 
 namespace stagegen {
@@ -123,7 +122,8 @@ bool repairUnique(rules::Stage& stage, const RepairLimits& limits) {
             std::find_if(result.found.begin(), result.found.end(),
                          [&](const auto& f) { return !sameWires(f, stage.solution); });
         if (other == result.found.end()) return false;
-        if (rewires < limits.rewires && rewireAgainst(stage, *other, limits.maxNumber)) {
+        if (rewires < limits.rewires &&
+            rewireAgainst(stage, *other, limits.maxNumber, limits.order)) {
             ++rewires;
         } else if (bulbs < limits.bulbs && (splitAgainst(stage, *other, limits.maxNumber) ||
                                             attachAgainst(stage, *other, limits.maxNumber))) {

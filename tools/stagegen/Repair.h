@@ -6,13 +6,15 @@
 // ends), or beside them as a "1" wired to a neighbour. Either way the other solution is gone.
 
 #include "board/rules/Stage.h"
+#include "tools/stagegen/Rewire.h"
 
 namespace stagegen {
 
 struct RepairLimits {
     int maxNumber = 4;  // no bulb needs more wire ends
     int bulbs = 3;      // new bulbs
-    int rewires = 12;   // wires of the solution changed
+    int rewires = 12;   // rounds of changed wires in the solution
+    RewireOrder order = RewireOrder::LowerFirst;
 };
 
 // Solutions are counted with power sources allowed to stay unwired, which also makes the stage

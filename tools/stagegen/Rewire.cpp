@@ -112,20 +112,15 @@ bool rewire(rules::Stage& stage, const Wire& pair, int before, int ends, int max
 
 }  // namespace
 
-bool rewireAgainst(rules::Stage& stage, const std::vector<Wire>& other, int maxNumber) {
-    const WireEnds ours(stage.solution), theirs(other);
-    // The pairs the solutions wire differently, with our ends and theirs.
-    struct Difference {
-        Wire pair;
-        int ours, theirs;
-    };
-    std::vector<Difference> differing;
-    for (const Wire& w : other) {
-        if (ours.at(w) != theirs.at(w)) differing.push_back({w, ours.at(w), theirs.at(w)});
-    }
-    for (const Wire& w : stage.solution) {
-        if (theirs.at(w) == 0) differing.push_back({w, ours.at(w), 0});
-    }
+namespace {
+
+// The pairs two solutions wire differently, with our ends and theirs.
+struct Difference {
+    Wire pair;
+    int ours, theirs;
+};
+
+bool lowerAll(rules::Stage& stage, const std::vector<Difference>& differing, int maxNumber) {
     bool changed = false;
     for (const Difference& d : differing) {
         if (d.ours == 2 && rewire(stage, d.pair, 2, 1, maxNumber)) changed = true;
@@ -133,8 +128,11 @@ bool rewireAgainst(rules::Stage& stage, const std::vector<Wire>& other, int maxN
     for (const Difference& d : differing) {
         if (d.ours == 1 && rewire(stage, d.pair, 1, 0, maxNumber)) changed = true;
     }
-    if (changed) return true;
-    // Else the value neither solution has, then the other solution's.
+    return changed;
+}
+
+// The value neither solution has, then the other solution's, where that is more than ours.
+bool raiseOne(rules::Stage& stage, const std::vector<Difference>& differing, int maxNumber) {
     for (const Difference& d : differing) {
         for (int ends : {3 - d.ours - d.theirs, d.theirs}) {
             if (ends > d.ours && ends <= 2 && rewire(stage, d.pair, d.ours, ends, maxNumber))
@@ -142,6 +140,24 @@ bool rewireAgainst(rules::Stage& stage, const std::vector<Wire>& other, int maxN
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool rewireAgainst(rules::Stage& stage, const std::vector<Wire>& other, int maxNumber,
+                   RewireOrder order) {
+    const WireEnds ours(stage.solution), theirs(other);
+    std::vector<Difference> differing;
+    for (const Wire& w : other) {
+        if (ours.at(w) != theirs.at(w)) differing.push_back({w, ours.at(w), theirs.at(w)});
+    }
+    for (const Wire& w : stage.solution) {
+        if (theirs.at(w) == 0) differing.push_back({w, ours.at(w), 0});
+    }
+    if (order == RewireOrder::RaiseFirst) {
+        return raiseOne(stage, differing, maxNumber) || lowerAll(stage, differing, maxNumber);
+    }
+    return lowerAll(stage, differing, maxNumber) || raiseOne(stage, differing, maxNumber);
 }
 
 }  // namespace stagegen
