@@ -1,5 +1,6 @@
 // An assumption on settled bounds looks only at the cells its wire touches; it must end in the
-// same bounds, and the same verdict, as propagating the narrowed bounds from scratch.
+// same bounds, and the same verdict, as propagating the narrowed bounds from scratch. The quick
+// test of the counting and crossing rules must agree with running their rounds to the end.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,6 +30,11 @@ void compareAlongAWalk(const stagegen::Puzzle& puzzle, Bounds settled, stagegen:
                 fresh.lo[e] = fresh.hi[e] = static_cast<std::int8_t>(v);
                 const bool freshOk = propagator.propagate(fresh);
                 ASSERT_EQ(quickOk, freshOk) << "wire " << e << " = " << v;
+                // However many rounds they take, the counting and crossing rules meet a
+                // contradiction exactly when they do settled in any order.
+                ASSERT_EQ(propagator.countsAndCrossingsContradict(settled, e, v),
+                          propagator.roundsToContradiction(settled, e, v, false, 1000) > 0)
+                    << "wire " << e << " = " << v;
                 if (quickOk) {
                     ASSERT_TRUE(quick.lo == fresh.lo && quick.hi == fresh.hi)
                         << "wire " << e << " = " << v;

@@ -1,6 +1,7 @@
 #include "tools/stagegen/Grader.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "tools/stagegen/Propagation.h"
 #include "tools/stagegen/Solver.h"
@@ -19,13 +20,20 @@ constexpr int kMaxTrialRounds = 30;
 
 class Grading {
   public:
-    explicit Grading(const Puzzle& puzzle) : puzzle_(puzzle), propagator_(puzzle) {}
+    Grading(const Puzzle& puzzle, std::int64_t giveUpAbove)
+        : puzzle_(puzzle), propagator_(puzzle), giveUpAbove_(giveUpAbove) {}
 
     Grade run() {
         Bounds bounds = propagator_.initialBounds();
         if (!propagator_.propagate(bounds, &counts_)) return finish();
         grade_.solvable = true;
         while (!bounds.allDecided()) {
+            // Every term only grows, so once even the cheapest trial would pass the limit the
+            // stage cannot end below it.
+            if (soFar() + kTrialBase + kTrialRoundWeight > giveUpAbove_) {
+                grade_.gaveUp = true;
+                break;
+            }
             if (!trial(bounds)) {
                 // Stuck: what is left takes guessing; the complete solver's nodes measure it.
                 grade_.searchNodes = solve(puzzle_, 2).nodes;
@@ -48,14 +56,15 @@ class Grading {
         for (int e = 0; e < static_cast<int>(bounds.lo.size()); ++e) {
             if (bounds.decided(e)) continue;
             for (int v : {static_cast<int>(bounds.lo[e]), static_cast<int>(bounds.hi[e])}) {
+                if (solutionTakes(e, v)) continue;
                 Bounds attempt = bounds;
                 if (propagator_.assume(attempt, e, v, v)) continue;
                 const int cap = best.edge < 0 ? kMaxTrialRounds : best.rounds - 1;
-                int rounds = cap > 0 ? propagator_.roundsToContradiction(bounds, e, v, true, cap)
-                                     : 0;
+                int rounds =
+                    cap > 0 ? propagator_.roundsToContradiction(bounds, e, v, true, cap) : 0;
                 if (rounds == 0 && best.edge < 0) rounds = kMaxTrialRounds;
                 if (rounds > 0) best = {e, v, rounds};
-                if (!withoutConnections) {
+                if (!withoutConnections && propagator_.countsAndCrossingsContradict(bounds, e, v)) {
                     withoutConnections =
                         propagator_.roundsToContradiction(bounds, e, v, false, kMaxTrialRounds) > 0;
                 }
@@ -76,25 +85,53 @@ class Grading {
         return grade_.solvable;
     }
 
+    std::int64_t soFar() const {
+        return counts_.count + counts_.cross + kConnectWeight * counts_.connect + grade_.trialCost +
+               kSearchNodeWeight * grade_.searchNodes;
+    }
+
+    // The deductions never rule out a solution, and every solution lies within the bounds the
+    // trials leave, so assuming a value that a solution takes meets no contradiction: one
+    // solution, found once, spares those attempts.
+    bool solutionTakes(int e, int v) {
+        if (!solutionSought_) {
+            solutionSought_ = true;
+            const SolveResult found = solve(puzzle_, 1);
+            if (!found.found.empty()) solution_ = valuesOf(found.found.front());
+        }
+        return !solution_.empty() && solution_[e] == v;
+    }
+
+    std::vector<int> valuesOf(const std::vector<rules::Wire>& wires) const {
+        std::vector<int> values(puzzle_.edges().size(), 0);
+        for (const rules::Wire& w : wires) {
+            values[puzzle_.edgeBetween(w.a, w.b)] = w.type == rules::LINE_DOUBLE ? 2 : 1;
+        }
+        return values;
+    }
+
     Grade finish() {
         grade_.count = counts_.count;
         grade_.cross = counts_.cross;
         grade_.connect = counts_.connect;
-        grade_.difficulty = grade_.count + grade_.cross + kConnectWeight * grade_.connect +
-                            grade_.trialCost + kSearchNodeWeight * grade_.searchNodes;
+        grade_.difficulty = soFar();
+        grade_.gaveUp |= grade_.difficulty > giveUpAbove_;
         return grade_;
     }
 
     const Puzzle& puzzle_;
     Propagator propagator_;
+    std::int64_t giveUpAbove_;
     DeductionCounts counts_;
     Grade grade_;
+    bool solutionSought_ = false;
+    std::vector<int> solution_;  // per edge; empty when the stage has no solution
 };
 
 }  // namespace
 
-Grade grade(const Puzzle& puzzle) {
-    return Grading(puzzle).run();
+Grade grade(const Puzzle& puzzle, std::int64_t giveUpAbove) {
+    return Grading(puzzle, giveUpAbove).run();
 }
 
 }  // namespace stagegen

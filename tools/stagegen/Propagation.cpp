@@ -98,6 +98,11 @@ class Propagator::Run {
         return ok_;
     }
 
+    bool countsAndCrossings() {
+        drainQueue();
+        return ok_;
+    }
+
     bool narrow(int e, int lo, int hi) {
         tighten(e, lo, hi);
         return ok_;
@@ -374,6 +379,11 @@ bool Propagator::assume(Bounds& bounds, int edge, int lo, int hi, DeductionCount
     }
     Run run(puzzle_, bounds, Run::Settled{});
     return run.narrow(edge, lo, hi) && run.run();
+}
+
+bool Propagator::countsAndCrossingsContradict(Bounds bounds, int edge, int value) const {
+    bounds.lo[edge] = bounds.hi[edge] = static_cast<std::int8_t>(value);
+    return !Run(puzzle_, bounds, nullptr).countsAndCrossings();
 }
 
 int Propagator::roundsToContradiction(Bounds bounds, int edge, int value, bool connect,

@@ -52,6 +52,11 @@ class Propagator {
     int roundsToContradiction(Bounds bounds, int edge, int value, bool connect,
                               int maxRounds) const;
 
+    // Whether setting one wire to `value` and applying only the counting and crossing rules
+    // until they settle meets a contradiction. Those rules only narrow, so this is exactly
+    // whether their rounds would meet one at all, however many rounds it takes.
+    bool countsAndCrossingsContradict(Bounds bounds, int edge, int value) const;
+
   private:
     class Run;
     const Puzzle& puzzle_;

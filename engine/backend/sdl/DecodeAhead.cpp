@@ -120,6 +120,11 @@ long DecodeAhead::decodedPixels(const std::string& name, bool& coming) const {
     return static_cast<long>(it->second.surface->w) * it->second.surface->h;
 }
 
+bool DecodeAhead::askedFor(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    return seen_.count(name) != 0;
+}
+
 size_t DecodeAhead::heldPictures() const {
     std::lock_guard lock(mutex_);
     size_t n = 0;

@@ -69,6 +69,27 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Atlas& atlas)
 
 TextureCache::~TextureCache() {
     clear();
+    freeDecoded();
+}
+
+void TextureCache::beginFrame(uint64_t frame) {
+    frame_ = frame;
+    if (!firstFrame_) firstFrame_ = frame;
+    freeDecoded();
+}
+
+void TextureCache::freeDecoded() {
+    for (SDL_Surface* s : freeAfterFrame_) SDL_FreeSurface(s);
+    freeAfterFrame_.clear();
+}
+
+// A big picture's pixels not kept are let go after the frame: giving back that many pages while
+// the frame is drawn costs it about a millisecond.
+void TextureCache::doneWith(const std::string& name, SDL_Surface* s) {
+    if (KeptPictures::worthKeeping(s))
+        kept_.keep(name, s);
+    else
+        freeAfterFrame_.push_back(s);
 }
 
 bool TextureCache::holds(std::string_view name) const {
@@ -129,9 +150,14 @@ Texture TextureCache::load(const std::string& name, SDL_Surface* surface, bool s
             return {};
         }
         if (upload && upload->finish()) t.texture = upload->takeTexture();
-        kept_.keep(name, surface);
+        doneWith(name, surface);
     } else {
-        t = loadSmall(surface, t);
+        // The first frame's own pictures (decoded while the renderer opened) open no atlas page
+        // (a page is 4 MB for the rasteriser to clear, a good part of that frame): the few
+        // small ones get textures of their own, which go once idle.
+        const bool firstFrames =
+            frame_ == firstFrame_ && ahead_ && ahead_->askedFor(name) && atlas_.pageCount() == 0;
+        t = loadSmall(surface, t, !firstFrames);
     }
     if (!t.texture) {
         log("picture could not become a texture: " + name + " (" + SDL_GetError() + ")");
@@ -140,15 +166,15 @@ Texture TextureCache::load(const std::string& name, SDL_Surface* surface, bool s
     return t;
 }
 
-// Small pictures keep only their part with alpha, in the atlas when it fits.
-Texture TextureCache::loadSmall(SDL_Surface* surface, Texture t) {
+// Small pictures keep only their part with alpha, in the atlas when it fits and `shared`.
+Texture TextureCache::loadSmall(SDL_Surface* surface, Texture t, bool shared) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     if (!argb) return t;
     SDL_LockSurface(argb);
     t.held = heldPart(argb);
     AtlasPlace place;
-    if (atlas_.place(argb, t.held, place)) {
+    if (shared && atlas_.place(argb, t.held, place)) {
         const float size = static_cast<float>(place.pageSize);
         t.texture = place.page;
         t.inAtlas = true;
@@ -176,7 +202,7 @@ Texture& TextureCache::finishUpload(Uploads::iterator it) {
         log("picture could not become a texture: " + name + " (" + SDL_GetError() + ")");
         t = Texture{};
     }
-    kept_.keep(name, up.decoded);
+    doneWith(name, up.decoded);
     up.decoded = nullptr;
     uploads_.erase(it);
     return textures_.insert_or_assign(name, t).first->second;

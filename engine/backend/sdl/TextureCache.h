@@ -60,8 +60,9 @@ class TextureCache {
     // Pictures decoded ahead of their first frame are taken from there instead of their files
     // (null: none).
     void takeDecodedFrom(DecodeAhead* ahead) { ahead_ = ahead; }
-    // The frame being drawn; pictures got from now on count as used on it.
-    void beginFrame(uint64_t frame) { frame_ = frame; }
+    // The frame being drawn; pictures got from now on count as used on it. Lets go of the
+    // decoded pixels the frame before kept.
+    void beginFrame(uint64_t frame);
     // The picture for an asset name, finished if it was still going up; texture is null when
     // it cannot be had.
     const Texture& get(std::string_view name);
@@ -94,11 +95,14 @@ class TextureCache {
     // being decoded ahead is waited for; otherwise null until it is done).
     SDL_Surface* decoded(const std::string& name, bool wait);
     Texture load(const std::string& name, SDL_Surface* surface, bool spread);
-    Texture loadSmall(SDL_Surface* surface, Texture t);
+    Texture loadSmall(SDL_Surface* surface, Texture t, bool shared);
     using Uploads = ByName<std::unique_ptr<Upload>>;
     Texture& finishUpload(Uploads::iterator it);
     void release(Texture& t);
     bool readyOne(const std::string& name);
+    // Decoded pixels done with: kept when worth it, else freed after the frame.
+    void doneWith(const std::string& name, SDL_Surface* s);
+    void freeDecoded();
 
     SDL_Renderer* renderer_;
     Atlas& atlas_;
@@ -108,6 +112,8 @@ class TextureCache {
     Uploads uploads_;  // big pictures going up, with their pixels
     std::deque<std::pair<std::string, uint64_t>> readying_;  // names asked for, until when
     uint64_t frame_ = 0, lastSweep_ = 0;
+    uint64_t firstFrame_ = 0;                   // the first frame this cache drew
+    std::vector<SDL_Surface*> freeAfterFrame_;  // owned: big pictures' pixels, uploaded
 };
 
 }  // namespace eng::sdl

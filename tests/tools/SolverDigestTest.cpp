@@ -1,0 +1,94 @@
+// The solver and the grader are made faster now and then; none of that may change an answer.
+// A digest of everything they report on a few hundred random boards (solution counts, search
+// nodes, the solutions found and in what order, every figure of the grade), as taken from them
+// before they were first made faster.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "tools/stagegen/Grader.h"
+#include "tools/stagegen/Puzzle.h"
+#include "tools/stagegen/Random.h"
+#include "tools/stagegen/Solver.h"
+
+namespace {
+
+// A board of random cells whose numbers come from a random wiring, some of them then nudged or
+// hidden, so that the boards have no, one and many solutions and need trials and guesses.
+rules::Grid randomBoard(stagegen::Random& rng) {
+    rules::Grid grid;
+    const int width = rng.between(3, 9), height = rng.between(3, 9);
+    const int cells = std::min(width * height, rng.between(2, 28));
+    const int powers = rng.between(1, 3);
+    for (int placed = 0; placed < cells;) {
+        const int x = rng.below(width), y = rng.below(height);
+        if (grid.kind[x][y] != rules::CELL_EMPTY) continue;
+        grid.kind[x][y] = placed++ < powers ? rules::CELL_POWER : rules::CELL_BULB;
+    }
+    const stagegen::Puzzle layout(grid);
+    std::vector<int> wires(layout.edges().size(), 0);
+    for (size_t e = 0; e < wires.size(); ++e) {
+        bool free = !rng.chance(0.35);
+        for (int f : layout.edges()[e].crossing) free = free && wires[f] == 0;
+        if (free) wires[e] = rng.between(1, 2);
+    }
+    for (const stagegen::PuzzleCell& cell : layout.cells()) {
+        int ends = 0;
+        for (int e : cell.edges) ends += wires[e];
+        if (ends == 0 || rng.chance(0.06)) ends = std::max(1, ends + rng.between(-1, 1));
+        int& kind = grid.kind[cell.at.x][cell.at.y];
+        if (kind == rules::CELL_POWER) {
+            grid.number[cell.at.x][cell.at.y] = rng.chance(0.3) ? ends : 0;
+        } else {
+            grid.number[cell.at.x][cell.at.y] = ends;
+            if (rng.chance(0.15)) kind = rules::CELL_QUESTION;
+        }
+    }
+    return grid;
+}
+
+struct Digest {
+    std::uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a
+    void add(std::int64_t v) {
+        for (int i = 0; i < 8; ++i)
+            h = (h ^ ((static_cast<std::uint64_t>(v) >> (8 * i)) & 0xff)) * 0x100000001b3ULL;
+    }
+};
+
+std::uint64_t digestOfBoards(int boards) {
+    stagegen::Random rng(17);
+    Digest d;
+    for (int b = 0; b < boards; ++b) {
+        const rules::Grid grid = randomBoard(rng);
+        for (stagegen::PowerSources powers :
+             {stagegen::PowerSources::MustBeWired, stagegen::PowerSources::MayStayUnwired}) {
+            const stagegen::Puzzle puzzle(grid, powers);
+            const stagegen::SolveResult solved = stagegen::solve(puzzle, 2);
+            d.add(solved.solutions);
+            d.add(solved.nodes);
+            for (const auto& found : solved.found) {
+                d.add(static_cast<std::int64_t>(found.size()));
+                for (const rules::Wire& w : found) {
+                    d.add(w.type), d.add(w.a.x), d.add(w.a.y), d.add(w.b.x), d.add(w.b.y);
+                }
+            }
+            const stagegen::Grade g = stagegen::grade(puzzle);
+            for (std::int64_t v :
+                 {std::int64_t{g.solvable}, std::int64_t{g.count}, std::int64_t{g.cross},
+                  std::int64_t{g.connect}, std::int64_t{g.trials}, std::int64_t{g.trialCost},
+                  std::int64_t{g.longestTrial}, std::int64_t{g.connectTrial}, g.searchNodes,
+                  g.difficulty}) {
+                d.add(v);
+            }
+        }
+    }
+    return d.h;
+}
+
+TEST(SolverDigest, AnswersStayAsTheyWere) {
+    EXPECT_EQ(digestOfBoards(400), 0xa83212109a9f6e5aULL);
+}
+
+}  // namespace
