@@ -11,11 +11,24 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOwnAllocator = true;  // the sanitizer's allocator stands in for glibc's
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kOwnAllocator = true;
+#else
+constexpr bool kOwnAllocator = false;
+#endif
+#else
+constexpr bool kOwnAllocator = false;
+#endif
+
 size_t mappedBytes() {
     return mallinfo2().hblkhd;
 }
 
 TEST(FreedMemory, BigBlocksStayMappedOnTheirOwnAfterOneIsFreed) {
+    if (kOwnAllocator) GTEST_SKIP() << "glibc's allocator is not in use";
     eng::sdl::giveBigBlocksBack();
     // Left alone, glibc raises its threshold to the size of a mapped block freed.
     void* first = std::malloc(3u << 20);
