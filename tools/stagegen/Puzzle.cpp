@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "board/rules/Rules.h"
-
 namespace stagegen {
 
 using rules::Cell;
@@ -55,18 +53,23 @@ void Puzzle::addCells() {
 }
 
 // One edge per pair of nearest occupied neighbours: looking right and up from every cell finds
-// each pair once.
+// each pair once. The cell table already says which cells are occupied.
 void Puzzle::addEdges() {
     edges_.reserve(2 * cells_.size());
     for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
-        for (int direction : {rules::DIR_RIGHT, rules::DIR_UP}) {
-            const auto other =
-                rules::nearestOccupied(grid_, cells_[i].at.x, cells_[i].at.y, direction);
-            if (!other) continue;
+        const Cell at = cells_[i].at;
+        for (const bool horizontal : {true, false}) {
+            int other = -1;
+            for (int step = 1; other < 0; ++step) {
+                const Cell c = horizontal ? Cell{at.x + step, at.y} : Cell{at.x, at.y + step};
+                if (!rules::inGrid(c)) break;
+                other = index_[c.x][c.y];
+            }
+            if (other < 0) continue;
             PuzzleEdge edge;
             edge.a = i;
-            edge.b = cellIndex(*other);
-            edge.horizontal = direction == rules::DIR_RIGHT;
+            edge.b = other;
+            edge.horizontal = horizontal;
             const int e = static_cast<int>(edges_.size());
             cells_[edge.a].edges.push_back(e);
             cells_[edge.b].edges.push_back(e);
