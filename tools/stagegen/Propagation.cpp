@@ -213,14 +213,118 @@ class Propagator::Run {
         return possible;
     }
 
-    // Walks the graph of possible wires group by group, depth first, finding its bridges by
-    // Tarjan's low links (iteratively). Calls atRoot(root) as a group's walk begins,
-    // atBridge(e, below) for each bridge found, `below` being the power sources on the side
-    // away from the root, and atGroupEnd(powers, members) once the group is walked. The
-    // callbacks may narrow bounds: the walk reads the bounds as they then are, and stops once
-    // a contradiction is met.
-    template <typename AtRoot, typename AtBridge, typename AtGroupEnd>
-    void walkBridges(AtRoot atRoot, AtBridge atBridge, AtGroupEnd atGroupEnd) {
+    // The graph rules' answer without changing anything: clears ok_ when a group can reach no
+    // power source, and is true when cutWires() would lay nothing, so that it need not run.
+    // Otherwise leaves each cell's group's power sources for cutWires().
+    //
+    // Cells joined by laid wires stay joined whatever the open wires do, and cutWires() never
+    // lays a laid wire again, so the question is asked of the much smaller graph of those
+    // groups and the open wires between them: a wire is a bridge there exactly when it is one
+    // among the cells, with the same power sources on either side.
+    bool everyGroupCanReachPowerAndNoCutWireIsOpen() {
+        const int n = static_cast<int>(p_.cells().size());
+        Groups laid(n);
+        SmallList<int, kMaxEdges> open;
+        for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
+            if (b_.hi[e] < 1) continue;
+            if (b_.lo[e] >= 1) {
+                laid.join(p_.edges()[e].a, p_.edges()[e].b);
+            } else {
+                open.push_back(e);
+            }
+        }
+        // Groups numbered from 0, with their power sources and their open wires.
+        PerCell<int> groupOf, idOfRoot, power, degree;
+        std::fill_n(idOfRoot.begin(), n, -1);
+        int groups = 0;
+        for (int i = 0; i < n; ++i) {
+            const int root = laid.find(i);
+            if (idOfRoot[root] < 0) {
+                idOfRoot[root] = groups;
+                power[groups] = degree[groups] = 0;
+                ++groups;
+            }
+            groupOf[i] = idOfRoot[root];
+            power[groupOf[i]] += p_.cells()[i].power;
+        }
+        struct Link {
+            int a, b;
+        };
+        SmallList<Link, kMaxEdges> links;  // an open wire inside one group is no bridge
+        for (int e : open) {
+            const int a = groupOf[p_.edges()[e].a], b = groupOf[p_.edges()[e].b];
+            if (a != b) links.push_back({a, b}), ++degree[a], ++degree[b];
+        }
+        std::array<int, kMaxCells + 1> first;  // each group's slots in `ends`
+        first[0] = 0;
+        for (int g = 0; g < groups; ++g) first[g + 1] = first[g] + degree[g];
+        struct End {
+            int link, other;
+        };
+        std::array<End, kMaxEdges> ends;
+        for (int g = 0; g < groups; ++g) degree[g] = first[g];  // now the next free slot
+        for (int k = 0; k < static_cast<int>(links.size()); ++k) {
+            ends[degree[links[k].a]++] = {k, links[k].b};
+            ends[degree[links[k].b]++] = {k, links[k].a};
+        }
+        // Tarjan's low links over the groups, iteratively.
+        PerCell<int> order, low, below, parentLink, reach;
+        std::fill_n(order.begin(), groups, -1);
+        struct Frame {
+            int group, slot;
+        };
+        SmallList<Frame, kMaxCells> stack;
+        SmallList<int, kMaxCells> members, bridgePowers;
+        int counter = 0;
+        bool mustLay = false;
+        for (int root = 0; root < groups; ++root) {
+            if (order[root] >= 0) continue;
+            members.clear();
+            bridgePowers.clear();
+            stack.push_back({root, first[root]});
+            members.push_back(root);
+            order[root] = low[root] = counter++;
+            below[root] = power[root];
+            parentLink[root] = -1;
+            while (!stack.empty()) {
+                Frame& top = stack[stack.size() - 1];
+                const int v = top.group;
+                if (top.slot < first[v + 1]) {
+                    const End end = ends[top.slot++];
+                    if (end.link == parentLink[v]) continue;
+                    const int w = end.other;
+                    if (order[w] < 0) {
+                        order[w] = low[w] = counter++;
+                        below[w] = power[w];
+                        parentLink[w] = end.link;
+                        stack.push_back({w, first[w]});
+                        members.push_back(w);
+                    } else {
+                        low[v] = std::min(low[v], order[w]);
+                    }
+                    continue;
+                }
+                stack.pop_back();
+                if (stack.empty()) break;
+                const int up = stack[stack.size() - 1].group;
+                low[up] = std::min(low[up], low[v]);
+                below[up] += below[v];
+                if (low[v] > order[up]) bridgePowers.push_back(below[v]);
+            }
+            const int total = below[root];
+            if (total == 0) return ok_ = false;
+            for (int g : members) reach[g] = total;
+            for (int side : bridgePowers) mustLay |= side == 0 || side == total;
+        }
+        if (!mustLay) return true;
+        for (int i = 0; i < n; ++i) groupPowers_[i] = reach[groupOf[i]];
+        groupsAt_ = lowered_;
+        return false;
+    }
+
+    // Bridges of the graph of possible wires (Tarjan's low links, iteratively). A bridge with
+    // no power source on one side must be laid.
+    bool cutWires() {
         const int n = static_cast<int>(p_.cells().size());
         PerCell<int> order, low, powersBelow, parentEdge;
         std::fill_n(order.begin(), n, -1);
@@ -230,13 +334,13 @@ class Propagator::Run {
             size_t slot;  // next edge to look at
         };
         SmallList<Frame, kMaxCells> stack;
-        SmallList<int, kMaxCells> members;
         int counter = 0;
+        bool changed = false;
         for (int root = 0; root < n; ++root) {
             if (order[root] >= 0) continue;
-            atRoot(root);
-            members.clear();
-            members.push_back(root);
+            // A wire ruled out since the groups were found may have split this one.
+            const int rootPowers =
+                lowered_ == groupsAt_ ? groupPowers_[root] : componentPowers(root);
             stack.push_back({root, 0});
             order[root] = low[root] = counter++;
             powersBelow[root] = p_.cells()[root].power;
@@ -252,7 +356,6 @@ class Propagator::Run {
                         parentEdge[w] = e;
                         powersBelow[w] = p_.cells()[w].power;
                         stack.push_back({w, 0});
-                        members.push_back(w);
                     } else {
                         low[v] = std::min(low[v], order[w]);
                     }
@@ -264,55 +367,17 @@ class Propagator::Run {
                 const int up = stack[stack.size() - 1].cell;
                 low[up] = std::min(low[up], low[done]);
                 powersBelow[up] += powersBelow[done];
-                if (low[done] > order[up]) atBridge(parentEdge[done], powersBelow[done]);
-            }
-            if (!ok_) return;
-            atGroupEnd(powersBelow[root], members);
-            if (!ok_) return;
-        }
-    }
-
-    // The graph rules' answer without changing anything: clears ok_ when a group can reach no
-    // power source, and is true when cutWires() would lay nothing, so that it need not run.
-    // Otherwise leaves each cell's group's power sources for cutWires().
-    bool everyGroupCanReachPowerAndNoCutWireIsOpen() {
-        SmallList<int, kMaxCells> openBridgePowers;
-        bool mustLay = false;
-        walkBridges([&](int) { openBridgePowers.clear(); },
-                    [&](int e, int below) {
-                        if (b_.lo[e] < 1) openBridgePowers.push_back(below);
-                    },
-                    [&](int powers, const SmallList<int, kMaxCells>& members) {
-                        if (powers == 0) {
-                            ok_ = false;
-                            return;
-                        }
-                        for (int i : members) groupPowers_[i] = powers;
-                        for (int below : openBridgePowers) mustLay |= below == 0 || below == powers;
-                    });
-        if (!ok_) return false;
-        groupsAt_ = lowered_;
-        return !mustLay;
-    }
-
-    // A bridge with no power source on one side must be laid.
-    bool cutWires() {
-        int rootPowers = 0;
-        bool changed = false;
-        walkBridges(
-            [&](int root) {
-                // A wire ruled out since the groups were found may have split this one.
-                rootPowers = lowered_ == groupsAt_ ? groupPowers_[root] : componentPowers(root);
-            },
-            [&](int e, int below) {
-                const bool cutsOff = below == 0 || below == rootPowers;
-                if (cutsOff && b_.lo[e] < 1) {
+                const int e = parentEdge[done];
+                const bool bridge = low[done] > order[up];
+                const bool cutsOff = powersBelow[done] == 0 || powersBelow[done] == rootPowers;
+                if (bridge && cutsOff && b_.lo[e] < 1) {
                     changed |= tighten(e, 1, b_.hi[e]);
                     if (counts_) ++counts_->connect;
                 }
-            },
-            [](int, const SmallList<int, kMaxCells>&) {});
-        return ok_ && changed;
+            }
+            if (!ok_) return false;
+        }
+        return changed;
     }
 
     int componentPowers(int root) {
