@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "app/PresentedSignal.h"
 #include "app/RewardKey.h"
 #include "core/AppDelegate.h"
 #include "core/GameManager.h"
@@ -100,6 +101,7 @@ bool Session::boot(std::string& error) {
     }
     eng::BackendConfig config;
     config.screenPixels = options_.screen;
+    config.onFirstPresent = presentedSignalFromEnvironment();
     if (!AppDelegate().applicationDidFinishLaunching(*backend_, config)) {
         error = "the game could not start its window or its scene";
         backend_.reset();

@@ -1,9 +1,10 @@
-// Graded generation, the form the stage set uses: a 9 x 9 stage of a given number of bulbs,
-// chosen among unique candidates for the one nearest a wanted difficulty, every candidate's
-// uniqueness proved by the complete solver. One iteration is one seed, each with the next one;
-// the median and the slowest seed are counters beside the mean. Times are the thread's CPU
-// time, so that a busy machine does not inflate them. A seed may find no stage (on crowded
-// boards most do): `stages_per_s` counts seeds a second, `delivered_per_s` only the stages made.
+// Graded generation, the form the stage set uses: a 9 x 9 stage of a given number of bulbs, the
+// first of its unique candidates near enough a wanted difficulty (or the nearest of them), every
+// candidate's uniqueness proved by the complete solver. One iteration is one seed, each with the
+// next one; the median and the slowest seed are counters beside the mean. Times are the thread's
+// CPU time, so that a busy machine does not inflate them. A seed may find no stage:
+// `stages_per_s` counts seeds a second, `delivered_per_s` only the stages made. Per stage made:
+// `networks` grown, `unique` of them made unique and graded, `graded` of those to the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,11 +30,16 @@ void BM_GradedStage(benchmark::State& state) {
     std::uint64_t seed = 1;
     std::vector<double> seconds;
     int failed = 0;
+    double networks = 0, unique = 0, graded = 0;
     for (auto _ : state) {
         const double start = threadSeconds();
         const auto made = stagegen::generate(o, seed++);
         seconds.push_back(threadSeconds() - start);
-        if (!made) ++failed;
+        if (made) {
+            networks += made->tried, unique += made->unique, graded += made->graded;
+        } else {
+            ++failed;
+        }
         benchmark::DoNotOptimize(made);
     }
     std::sort(seconds.begin(), seconds.end());
@@ -41,9 +47,15 @@ void BM_GradedStage(benchmark::State& state) {
     state.counters["slowest_ms"] = 1000 * seconds.back();
     double total = 0;
     for (double t : seconds) total += t;
+    const double delivered = static_cast<double>(seconds.size() - failed);
     state.counters["stages_per_s"] = static_cast<double>(seconds.size()) / total;
-    state.counters["delivered_per_s"] = static_cast<double>(seconds.size() - failed) / total;
+    state.counters["delivered_per_s"] = delivered / total;
     state.counters["failed"] = failed;
+    if (delivered > 0) {
+        state.counters["networks"] = networks / delivered;
+        state.counters["unique"] = unique / delivered;
+        state.counters["graded"] = graded / delivered;
+    }
 }
 
 // Bulbs and wanted difficulty: the sizes of the shipped 9 x 9 stages, and beyond.

@@ -27,10 +27,13 @@ bool AppDelegate::applicationDidFinishLaunching(eng::Backend& backend, eng::Back
     eng::App& app = eng::App::instance();
     SocialPlugin::init();
     app.setTitle("Wattsome");
+    bool prepared = false;
     if (!backendStarted) {
         config.title = "Wattsome";
         config.firstPictures = UIFirstPage::firstFramePictures();
-        if (!backend.start(app, config)) return false;
+        // A window loads its graphics driver while the scene is built (a good part of a start).
+        prepared = backend.prepare(app, config);
+        if (!prepared && !backend.start(app, config)) return false;
     }
     app.setDesignSize(kDesignSize);
     float scale = contentScaleForScreenHeight(app.screenSize().height);
@@ -38,6 +41,7 @@ bool AppDelegate::applicationDidFinishLaunching(eng::Backend& backend, eng::Back
         eng::log("content scale " + std::to_string(scale) + " differs from the engine's");
     auto scene = HelloWorld::createScene();
     if (!scene) return false;
+    if (prepared && !backend.start(app, config)) return false;
     app.runScene(scene);
     return true;
 }

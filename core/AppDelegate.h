@@ -9,7 +9,8 @@ class AppDelegate {
     static constexpr double kAnimationInterval = 1.0 / 60;
     static constexpr eng::Size kDesignSize{480, 800};
 
-    // Starts the backend (the window) when it has not been started, then runs HelloWorld.
+    // Starts the backend (the window) when it has not been started, then runs HelloWorld; a
+    // backend that can begin early (Backend::prepare) opens its window while the scene is built.
     // False when the backend could not start or the scene could not be made.
     bool applicationDidFinishLaunching(eng::Backend& backend, eng::BackendConfig config,
                                        bool backendStarted = false);

@@ -1,6 +1,7 @@
 #pragma once
 // What a backend does, and nothing more: start, hand over the frame's input (as calls on the
 // App), draw a finished draw list, stop. Headless and window backends differ only here.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct BackendConfig {
     // Pictures (asset names) the first frame will draw: a window backend decodes them while
     // its renderer opens. Only a matter of time: any picture loads when first drawn.
     std::vector<std::string> firstPictures;
+    // Called once, right after the first frame's present has returned (a window backend; a
+    // measure of the start hooks in here). Optional.
+    std::function<void()> onFirstPresent;
 };
 
 class Backend {
@@ -25,6 +29,15 @@ class Backend {
     virtual ~Backend() = default;
     // Installs the backend's services into the App (audio, message box, text metrics).
     virtual bool start(App& app, const BackendConfig& config) = 0;
+    // Optional first half of start(), for a caller with work of its own before its first frame
+    // (building its scene): installs the services and the screen size as start() does, and
+    // begins on helper threads what start() would wait for longest; start() then finishes.
+    // False when the backend has no such half (or it failed): start() then does everything.
+    virtual bool prepare(App& app, const BackendConfig& config) {
+        (void)app;
+        (void)config;
+        return false;
+    }
     // Feeds pending input and window events into the App (touches, keys, quit, background).
     virtual void pollEvents(App& app) = 0;
     virtual void draw(const DrawList& list) = 0;

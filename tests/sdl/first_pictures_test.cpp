@@ -1,7 +1,8 @@
 // The first frame's pictures, decoded while the renderer opens, draw exactly as pictures read
 // when first drawn: the title's background (a palette picture too big to share a texture) and
 // the spark's first frame (a palette with transparent colours, drawn over the background), and
-// a picture of the test's own. Names never drawn or missing cost nothing. Pictures asked for
+// a picture of the test's own; the small ones in textures of their own, since the first frame
+// opens no atlas page. Names never drawn or missing cost nothing. Pictures asked for
 // ahead while a first screen runs draw the same when a later frame shows them.
 #include <gtest/gtest.h>
 
@@ -52,7 +53,10 @@ class FirstPictures : public sdl_testing::SdlFrame {
 
 TEST_F(FirstPictures, DrawExactlyAsPicturesReadWhenFirstDrawn) {
     const Picture plain = firstFrame({});
+    EXPECT_EQ(backend.atlasPages(), 1u);
     const Picture ahead = firstFrame({kBackground, kSpark, kRedBlue, "missing.png", "white.png"});
+    // A page for two small pictures would be most of the first frame's work.
+    EXPECT_EQ(backend.atlasPages(), 0u);
     ASSERT_EQ(plain.w, 480);
     ASSERT_EQ(plain.h, 800);
     ASSERT_EQ(ahead.w, plain.w);

@@ -91,9 +91,10 @@ TEST(Generator, GradedStagesAreUniqueBothWaysOverManySeeds) {
     }
 }
 
-// The shipped set is made by `generate-set` from a seed and must stay reproducible: making
-// stages faster must not change which stage a seed makes. The figures are of stages written by
-// an earlier, slower generator.
+// A seed's stage must not change by accident: the figures pin the stages this construction makes
+// (a digest of 20 stage files per line). The shipped set in assets/map was made by an earlier
+// construction and is kept as it was, since players' progress and stars belong to its stages, so
+// these are not the shipped stages; a deliberate change of the construction pins new figures.
 TEST(Generator, SeedsKeepTheirStages) {
     const auto hashOf = [](const stagegen::GenerateOptions& o, std::uint64_t first) {
         std::uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a over the stage files, in seed order
@@ -107,11 +108,29 @@ TEST(Generator, SeedsKeepTheirStages) {
     };
     stagegen::GenerateOptions plain;
     plain.width = plain.height = 9, plain.bulbs = 17, plain.difficulty = 30;
-    EXPECT_EQ(hashOf(plain, 1), 0xcfca16afad7b2433ULL);
+    EXPECT_EQ(hashOf(plain, 1), 0x6ea79f141eb6540aULL);
     stagegen::GenerateOptions mixed;
     mixed.width = 7, mixed.height = 6, mixed.bulbs = 12, mixed.questions = 2, mixed.powers = 2;
     mixed.maxNumber = 6, mixed.difficulty = 60;
-    EXPECT_EQ(hashOf(mixed, 5), 0x693a5ed522245a29ULL);
+    EXPECT_EQ(hashOf(mixed, 5), 0x59da8e327271dda6ULL);
+}
+
+// The repairs change numbers, so a number the stage must show is looked for after them.
+TEST(Generator, ShowsTheWantedNumberAfterTheRepairs) {
+    stagegen::GenerateOptions o;
+    o.width = 6, o.height = 3, o.bulbs = 6, o.maxNumber = 4, o.requireNumber = 3;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const auto made = stagegen::generate(o, seed);
+        ASSERT_TRUE(made) << seed;
+        bool shown = false;
+        for (int x = 0; x < rules::kGridSize; ++x) {
+            for (int y = 0; y < rules::kGridSize; ++y) {
+                shown |= made->stage.grid.kind[x][y] == rules::CELL_BULB &&
+                         made->stage.grid.number[x][y] == 3;
+            }
+        }
+        EXPECT_TRUE(shown) << seed;
+    }
 }
 
 TEST(Generator, RefusesImpossibleRequests) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -26,14 +28,16 @@ constexpr int kStep[4][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 constexpr int kLongestWire = 4;  // cells; longer wires make boards that read badly
 
 // A network of wires grown cell by cell inside the board's extent. Every wire joins nearest
-// occupied neighbours and crosses nothing, so the finished network is a solution. Most grown
-// networks are thrown away (a bulb ends up with too many wire ends), so growing keeps tables
-// (wire ends per cell, and as bits per row and column the occupied cells and those a wire passes
-// over) instead of searching the wires again for every step.
+// occupied neighbours, crosses nothing and leaves no bulb with more wire ends than a stage may
+// show, so the finished network is a solution within the number limit. Most steps fail (a wire
+// that would leave the extent or run into a cell), so growing keeps tables (wire ends per cell,
+// and as bits per row and column the occupied cells and those a wire passes over) instead of
+// searching the wires again for every step.
 class Network {
   public:
     Network(const GenerateOptions& o, Random& rng) : o_(o), rng_(rng) {
         cells_.reserve(static_cast<size_t>(o.powers + o.bulbs));
+        open_.reserve(static_cast<size_t>(o.powers + o.bulbs));
         wires_.reserve(2 * static_cast<size_t>(o.powers + o.bulbs));
     }
 
@@ -43,7 +47,7 @@ class Network {
         }
         const int total = o_.powers + o_.bulbs;
         for (int tries = 0; static_cast<int>(cells_.size()) < total; ++tries) {
-            if (tries > 60 * total) return false;
+            if (tries > 60 * total || open_.empty()) return false;
             branch();
         }
         closeLoops();
@@ -99,6 +103,8 @@ class Network {
         const int n = rules::lineEnds(wire.type);
         ends_[wire.a.x][wire.a.y] += n;
         ends_[wire.b.x][wire.b.y] += n;
+        closeIfFull(wire.a);
+        closeIfFull(wire.b);
         if (row) {
             const unsigned over = between(wire.a.x, wire.b.x);
             rowCover_[wire.a.y] |= over;
@@ -123,9 +129,9 @@ class Network {
         return false;
     }
 
-    // A new bulb some cells away from an existing cell, wired to it.
+    // A new bulb some cells away from a cell that can take another wire end, wired to it.
     void branch() {
-        const Cell from = cells_[rng_.below(static_cast<int>(cells_.size()))];
+        const Cell from = open_[rng_.below(static_cast<int>(open_.size()))];
         const int d = rng_.below(4);
         const int reach = d < 2 ? o_.width - 1 : o_.height - 1;
         if (reach < 1) return;
@@ -139,44 +145,47 @@ class Network {
         const unsigned way =
             d < 2 ? row_[from.y] & between(from.x, x) : column_[from.x] & between(from.y, y);
         if (!(inside & !((taken >> x) & 1u) & !((columnCover_[x] >> y) & 1u) & (way == 0))) return;
-        const Wire wire{rng_.chance(o_.doubles) ? rules::LINE_DOUBLE : rules::LINE_SINGLE, from,
-                        to};
+        const Wire wire{typeFor(from, to), from, to};
         if (crossesAny(wire)) return;
         grid_.kind[to.x][to.y] = rules::CELL_BULB;
         occupy(to);
         lay(wire);
     }
 
-    // Extra wires between neighbours left unwired, so the network is not only a tree. The
-    // neighbours are taken in the solver's edge order (cells by column, then row; right, then
-    // up), which keeps the random draws, and so the stages, the same as ever. Once a bulb has
-    // more wire ends than a stage may show, the network is lost: the rest only draws what the
-    // loops would have drawn, so the next network starts from the same place in the sequence.
+    // Extra wires between neighbours left unwired, so the network is not only a tree, where both
+    // ends can take them. The neighbours are taken in the solver's edge order (cells by column,
+    // then row; right, then up).
     void closeLoops() {
-        bool lost = overfull();
         for (int x = 0; x < rules::kGridSize; ++x) {
             for (unsigned rest = column_[x]; rest != 0; rest &= rest - 1) {
                 const int y = std::countr_zero(rest);
                 for (int direction : {rules::DIR_RIGHT, rules::DIR_UP}) {
                     const auto other = nextOccupied(x, y, direction);
                     if (!other || linked_[x][y][direction] || !rng_.chance(o_.loops)) continue;
-                    const Wire wire{
-                        rng_.chance(o_.doubles) ? rules::LINE_DOUBLE : rules::LINE_SINGLE,
-                        {x, y},
-                        *other};
-                    if (lost || crossesAny(wire)) continue;
-                    lay(wire);
-                    lost = overfull(wire.a) || overfull(wire.b);
+                    const Cell here{x, y};
+                    if (room(here) < 1 || room(*other) < 1) continue;
+                    const Wire wire{typeFor(here, *other), here, *other};
+                    if (!crossesAny(wire)) lay(wire);
                 }
             }
         }
     }
 
-    bool overfull(Cell c) const {
-        return grid_.kindAt(c) == rules::CELL_BULB && endsAt(c) > o_.maxNumber;
+    // Wire ends a cell may still take: a bulb up to the largest number a stage may show, a power
+    // source (whose number is not shown) up to a double wire each way.
+    int room(Cell c) const {
+        const int most = grid_.kindAt(c) == rules::CELL_BULB ? o_.maxNumber : kMaxEnds;
+        return most - endsAt(c);
     }
-    bool overfull() const {
-        return std::any_of(cells_.begin(), cells_.end(), [&](Cell c) { return overfull(c); });
+
+    // A double wire by chance, where both ends can take one. The random draw is made either way,
+    // so a full cell does not shift the draws after it.
+    int typeFor(Cell a, Cell b) {
+        const bool wanted = rng_.chance(o_.doubles);
+        const bool fits =
+            room(a) >= 2 &&
+            (grid_.kind[b.x][b.y] == rules::CELL_EMPTY ? o_.maxNumber >= 2 : room(b) >= 2);
+        return wanted && fits ? rules::LINE_DOUBLE : rules::LINE_SINGLE;
     }
 
     // The nearest occupied cell right of or above (x, y).
@@ -188,8 +197,15 @@ class Network {
         return right ? Cell{at, y} : Cell{x, at};
     }
 
+    void closeIfFull(Cell c) {
+        if (room(c) > 0) return;
+        const auto at = std::find(open_.begin(), open_.end(), c);
+        if (at != open_.end()) open_.erase(at);
+    }
+
     void occupy(Cell c) {
         cells_.push_back(c);
+        open_.push_back(c);
         row_[c.y] |= 1u << c.x;
         column_[c.x] |= 1u << c.y;
     }
@@ -200,6 +216,7 @@ class Network {
     Random& rng_;
     rules::Grid grid_;
     std::vector<Cell> cells_;  // powers first, then bulbs in the order they were placed
+    std::vector<Cell> open_;   // cells that can take another wire end, in the order placed
     std::vector<Wire> wires_;
     std::array<std::array<int, rules::kGridSize>, rules::kGridSize> ends_{};
     // Cells a row wire passes over, as bits: rowCover_[y] bit x, and the same by column; and
@@ -225,22 +242,27 @@ bool powersApart(const rules::Grid& grid) {
     return true;
 }
 
-// Numbers a stage may show: every power source wired, every bulb within the limit, and the
-// wanted number present when one is asked for.
-bool numbersFit(const Network& network, const GenerateOptions& o) {
-    bool required = o.requireNumber <= 0;
+bool everyPowerWired(const Network& network) {
     const rules::Grid& grid = network.grid();
     for (int x = 0; x < rules::kGridSize; ++x) {
         for (int y = 0; y < rules::kGridSize; ++y) {
-            const int kind = grid.kind[x][y];
-            const int ends = network.endsAt({x, y});
-            if (kind == rules::CELL_POWER && ends == 0) return false;
-            if (kind != rules::CELL_BULB) continue;
-            if (ends > o.maxNumber) return false;
-            required |= ends == o.requireNumber;
+            if (grid.kind[x][y] == rules::CELL_POWER && network.endsAt({x, y}) == 0) return false;
         }
     }
-    return required;
+    return true;
+}
+
+// Some bulb shows the wanted number, when one is asked for. Checked after the repairs, which
+// change numbers.
+bool showsWantedNumber(const rules::Grid& grid, const GenerateOptions& o) {
+    if (o.requireNumber <= 0) return true;
+    for (int x = 0; x < rules::kGridSize; ++x) {
+        for (int y = 0; y < rules::kGridSize; ++y) {
+            if (grid.kind[x][y] == rules::CELL_BULB && grid.number[x][y] == o.requireNumber)
+                return true;
+        }
+    }
+    return false;
 }
 
 // Hides numbers one bulb at a time, in a random order, keeping only hidings that leave the
@@ -267,14 +289,32 @@ bool hideNumbers(rules::Stage& stage, int wanted, Random& rng) {
     return hidden == wanted;
 }
 
-std::optional<Generated> makeOne(const GenerateOptions& o, Random& rng) {
+// An aim below this many difficulty points a bulb asks for a board that counting nearly settles
+// alone; repairs that raise numbers leave such boards, those that lower them harder ones.
+constexpr double kEasyAimPerBulb = 3;
+
+RewireOrder rewireOrderFor(const GenerateOptions& o) {
+    const bool easyAim =
+        o.difficulty >= 0 && static_cast<double>(o.difficulty) < kEasyAimPerBulb * o.bulbs;
+    return easyAim ? RewireOrder::RaiseFirst : RewireOrder::LowerFirst;
+}
+
+// A unique stage from one grown network, numbers hidden, not yet graded.
+std::optional<rules::Stage> makeOne(const GenerateOptions& o, Random& rng) {
     Network network(o, rng);
-    if (!network.grow() || !numbersFit(network, o) || !powersApart(network.grid()))
+    if (!network.grow() || !everyPowerWired(network) || !powersApart(network.grid()))
         return std::nullopt;
     rules::Stage stage = network.stage();
-    if (!repairUnique(stage, o.maxNumber, o.repairs)) return std::nullopt;
+    if (!repairUnique(stage, {o.maxNumber, o.repairs, o.rewires, rewireOrderFor(o)}) ||
+        !showsWantedNumber(stage.grid, o))
+        return std::nullopt;
     if (!hideNumbers(stage, o.questions, rng)) return std::nullopt;
-    return Generated{stage, grade(Puzzle(stage.grid, PowerSources::MayStayUnwired)), 0};
+    return stage;
+}
+
+// Near enough the wanted difficulty to stop looking.
+std::int64_t toleranceOf(const GenerateOptions& o) {
+    return std::max<std::int64_t>(1, std::llround(o.tolerance * static_cast<double>(o.difficulty)));
 }
 
 }  // namespace
@@ -286,20 +326,47 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
     if (o.powers < 1 || o.bulbs < 1 || o.powers + o.bulbs > o.width * o.height) return std::nullopt;
     Random rng(seed);
     std::optional<Generated> best;
-    int found = 0;
-    for (int tried = 1; tried <= o.attempts; ++tried) {
-        auto candidate = makeOne(o, rng);
-        if (!candidate || (!o.guessing && candidate->grade.searchNodes > 0)) continue;
-        if (o.accept && !o.accept(candidate->stage, candidate->grade)) continue;
-        candidate->tried = tried;
-        if (o.difficulty < 0) return candidate;
-        const auto distance = [&](const Generated& g) {
-            return std::llabs(g.grade.difficulty - o.difficulty);
-        };
-        if (!best || distance(*candidate) < distance(*best)) best = candidate;
-        if (++found >= o.candidates) break;
+    const auto distance = [&](const Grade& g) { return std::llabs(g.difficulty - o.difficulty); };
+    int found = 0, tried = 0, unique = 0, graded = 0;
+    const auto made = [&](std::optional<Generated> g) {
+        if (g) g->tried = tried, g->unique = unique, g->graded = graded;
+        return g;
+    };
+    // A candidate graded past the best one's distance above the aim cannot replace it; before
+    // there is a best one, a candidate more than twice as hard as the aim is set aside ungraded
+    // and only graded when nothing nearer turns up.
+    const bool aiming = o.difficulty >= 0;
+    std::optional<rules::Stage> farOff;
+    const auto passes = [&](const rules::Stage& stage, const Grade& g) {
+        return (o.guessing || g.searchNodes == 0) && (!o.accept || o.accept(stage, g));
+    };
+    while (tried < o.attempts) {
+        ++tried;
+        auto stage = makeOne(o, rng);
+        if (!stage) continue;
+        ++unique;
+        const std::int64_t giveUpAbove = !aiming ? std::numeric_limits<std::int64_t>::max()
+                                         : best  ? o.difficulty + distance(best->grade) - 1
+                                                 : 2 * o.difficulty + toleranceOf(o);
+        const Grade g = grade(Puzzle(stage->grid, PowerSources::MayStayUnwired), giveUpAbove);
+        if (g.gaveUp) {
+            if (!best && !farOff) farOff = stage;
+            if (++found >= o.candidates) break;
+            continue;
+        }
+        ++graded;
+        if (!passes(*stage, g)) continue;
+        Generated candidate{*stage, g};
+        if (!aiming) return made(candidate);
+        if (!best || distance(g) < distance(best->grade)) best = candidate;
+        if (distance(best->grade) <= toleranceOf(o) || ++found >= o.candidates) break;
     }
-    return best;
+    if (!best && farOff) {
+        const Grade g = grade(Puzzle(farOff->grid, PowerSources::MayStayUnwired));
+        ++graded;
+        if (passes(*farOff, g)) best = Generated{*farOff, g};
+    }
+    return made(best);
 }
 
 }  // namespace stagegen

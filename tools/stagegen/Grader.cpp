@@ -20,13 +20,20 @@ constexpr int kMaxTrialRounds = 30;
 
 class Grading {
   public:
-    explicit Grading(const Puzzle& puzzle) : puzzle_(puzzle), propagator_(puzzle) {}
+    Grading(const Puzzle& puzzle, std::int64_t giveUpAbove)
+        : puzzle_(puzzle), propagator_(puzzle), giveUpAbove_(giveUpAbove) {}
 
     Grade run() {
         Bounds bounds = propagator_.initialBounds();
         if (!propagator_.propagate(bounds, &counts_)) return finish();
         grade_.solvable = true;
         while (!bounds.allDecided()) {
+            // Every term only grows, so once even the cheapest trial would pass the limit the
+            // stage cannot end below it.
+            if (soFar() + kTrialBase + kTrialRoundWeight > giveUpAbove_) {
+                grade_.gaveUp = true;
+                break;
+            }
             if (!trial(bounds)) {
                 // Stuck: what is left takes guessing; the complete solver's nodes measure it.
                 grade_.searchNodes = solve(puzzle_, 2).nodes;
@@ -86,6 +93,11 @@ class Grading {
         return grade_.solvable;
     }
 
+    std::int64_t soFar() const {
+        return counts_.count + counts_.cross + kConnectWeight * counts_.connect + grade_.trialCost +
+               kSearchNodeWeight * grade_.searchNodes;
+    }
+
     // The deductions never rule out a solution, and every solution lies within the bounds the
     // trials leave, so assuming a value that a solution takes meets no contradiction: one
     // solution, found once, spares those attempts.
@@ -110,13 +122,14 @@ class Grading {
         grade_.count = counts_.count;
         grade_.cross = counts_.cross;
         grade_.connect = counts_.connect;
-        grade_.difficulty = grade_.count + grade_.cross + kConnectWeight * grade_.connect +
-                            grade_.trialCost + kSearchNodeWeight * grade_.searchNodes;
+        grade_.difficulty = soFar();
+        grade_.gaveUp |= grade_.difficulty > giveUpAbove_;
         return grade_;
     }
 
     const Puzzle& puzzle_;
     Propagator propagator_;
+    std::int64_t giveUpAbove_;
     DeductionCounts counts_;
     Grade grade_;
     bool solutionSought_ = false;
@@ -125,8 +138,8 @@ class Grading {
 
 }  // namespace
 
-Grade grade(const Puzzle& puzzle) {
-    return Grading(puzzle).run();
+Grade grade(const Puzzle& puzzle, std::int64_t giveUpAbove) {
+    return Grading(puzzle, giveUpAbove).run();
 }
 
 }  // namespace stagegen

@@ -9,6 +9,7 @@
 //              + 60 per search node.
 
 #include <cstdint>
+#include <limits>
 
 #include "tools/stagegen/Puzzle.h"
 
@@ -22,8 +23,12 @@ struct Grade {
     bool connectTrial = false;  // some trial needs the connection rules inside it
     std::int64_t searchNodes = 0;  // 0 when deductions and trials settle every wire
     std::int64_t difficulty = 0;
+    bool gaveUp = false;  // the difficulty passed `giveUpAbove`; the rest of the grade is partial
 };
 
-Grade grade(const Puzzle& puzzle);
+// With a limit the grading stops as soon as the difficulty is sure to pass it, which is how a
+// generator drops a candidate that cannot come nearer its aim than the best one so far.
+Grade grade(const Puzzle& puzzle,
+            std::int64_t giveUpAbove = std::numeric_limits<std::int64_t>::max());
 
 }  // namespace stagegen

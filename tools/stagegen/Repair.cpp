@@ -112,16 +112,23 @@ bool sameWires(const std::vector<Wire>& p, const std::vector<Wire>& q) {
 
 }  // namespace
 
-bool repairUnique(rules::Stage& stage, int maxNumber, int maxRepairs) {
-    for (int repairs = 0;; ++repairs) {
+bool repairUnique(rules::Stage& stage, const RepairLimits& limits) {
+    int bulbs = 0, rewires = 0;
+    for (;;) {
         const SolveResult result = solve(stage.grid, 2, PowerSources::MayStayUnwired);
         if (result.solutions == 1) return true;
-        if (result.solutions == 0 || repairs == maxRepairs) return false;
+        if (result.solutions == 0) return false;
         const auto other =
             std::find_if(result.found.begin(), result.found.end(),
                          [&](const auto& f) { return !sameWires(f, stage.solution); });
-        if (other == result.found.end() ||
-            (!splitAgainst(stage, *other, maxNumber) && !attachAgainst(stage, *other, maxNumber))) {
+        if (other == result.found.end()) return false;
+        if (rewires < limits.rewires &&
+            rewireAgainst(stage, *other, limits.maxNumber, limits.order)) {
+            ++rewires;
+        } else if (bulbs < limits.bulbs && (splitAgainst(stage, *other, limits.maxNumber) ||
+                                            attachAgainst(stage, *other, limits.maxNumber))) {
+            ++bulbs;
+        } else {
             return false;
         }
     }

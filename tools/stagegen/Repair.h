@@ -1,17 +1,25 @@
 #pragma once
-// Making a stage's solution unique without changing it: when the solver finds another solution,
-// a new bulb is put on an empty cell that one of the other solution's wires must pass over and
-// that one of the stage's own wires already passes over. The stage's wire is split in two at the
-// new bulb (which needs twice that wire's ends), and the other solution is gone.
+// Making a stage's solution unique: while the solver finds another solution, one wire of the
+// stage's own solution where the other differs is changed (Rewire.h), or else a new bulb is put
+// on an empty cell that one of the other solution's wires must pass over: on one of the stage's
+// own wires there (the wire is split in two at the new bulb, which needs twice that wire's
+// ends), or beside them as a "1" wired to a neighbour. Either way the other solution is gone.
 
 #include "board/rules/Stage.h"
+#include "tools/stagegen/Rewire.h"
 
 namespace stagegen {
 
+struct RepairLimits {
+    int maxNumber = 4;  // no bulb needs more wire ends
+    int bulbs = 3;      // new bulbs
+    int rewires = 12;   // rounds of changed wires in the solution
+    RewireOrder order = RewireOrder::LowerFirst;
+};
+
 // Solutions are counted with power sources allowed to stay unwired, which also makes the stage
-// unique under the clear test. True when the stage ends with exactly one solution (its own) after
-// at most `maxRepairs` new bulbs, none needing more than `maxNumber` wire ends. The stage may be
-// changed either way.
-bool repairUnique(rules::Stage& stage, int maxNumber, int maxRepairs);
+// unique under the clear test. True when the stage ends with exactly one solution (its own)
+// within the limits. The stage may be changed either way.
+bool repairUnique(rules::Stage& stage, const RepairLimits& limits);
 
 }  // namespace stagegen

@@ -267,7 +267,9 @@ std::vector<SetEntry> entriesOf(const std::vector<SetStage>& stages) {
 
 }  // namespace
 
-std::vector<SetStage> generateSet(std::uint64_t seed, int threads, const Progress& progress) {
+std::vector<SetStage> generateSet(std::uint64_t seed, int threads, const Progress& progress,
+                                  int packages) {
+    packages = std::clamp(packages, 1, kPackages);
     std::vector<SetStage> set;
     std::set<std::string> layouts;
     for (int s = 1; s <= kTutorialStages; ++s) {
@@ -277,10 +279,10 @@ std::vector<SetStage> generateSet(std::uint64_t seed, int threads, const Progres
         layouts.insert(layoutKey(stage.grid));
     }
     int total = 0, done = 0;
-    for (int p = 1; p <= kPackages; ++p) total += static_cast<int>(packageJobs(p).size());
+    for (int p = 1; p <= packages; ++p) total += static_cast<int>(packageJobs(p).size());
     std::mutex report;
     // Package by package: each must be harder than the median of the one before it.
-    for (int p = 1; p <= kPackages; ++p) {
+    for (int p = 1; p <= packages; ++p) {
         const double previousMedian =
             p == 1 ? -1 : figuresOf(entriesOf(set), p - 1).medianDifficulty;
         const std::vector<Job> jobs = packageJobs(p);

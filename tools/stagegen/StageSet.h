@@ -31,8 +31,10 @@ GenerateOptions stageOptions(int package, double t, bool special, std::uint64_t 
 // Called after each finished stage with the number done and the total.
 using Progress = std::function<void(int done, int total)>;
 
-// The whole set, package by package in stage order. The same seed gives the same set; the work
-// is shared among `threads` threads without changing the result.
-std::vector<SetStage> generateSet(std::uint64_t seed, int threads, const Progress& progress);
+// The whole set, package by package in stage order, or only its first `packages` packages (the
+// same stages as in the whole set). The same seed gives the same set; the work is shared among
+// `threads` threads without changing the result.
+std::vector<SetStage> generateSet(std::uint64_t seed, int threads, const Progress& progress,
+                                  int packages = kPackages);
 
 }  // namespace stagegen

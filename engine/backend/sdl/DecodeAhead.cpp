@@ -101,6 +101,11 @@ SDL_Surface* DecodeAhead::take(const std::string& name) {
     return s;
 }
 
+bool DecodeAhead::askedFor(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    return seen_.count(name) != 0;
+}
+
 size_t DecodeAhead::heldPictures() const {
     std::lock_guard lock(mutex_);
     size_t n = 0;

@@ -43,6 +43,8 @@ class DecodeAhead {
     void dropRest();
     // Decoded and not taken yet (for tests).
     size_t heldPictures() const;
+    // Whether the name was ever asked for, decoded or not.
+    bool askedFor(const std::string& name) const;
 
   private:
     enum class State { Queued, Decoding, Done };

@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/DrawCommands.h"
 #include "engine/backend/sdl/Drivers.h"
 #include "engine/backend/sdl/GeometryBatch.h"
+#include "engine/backend/sdl/GlDriverLoad.h"
 #include "engine/backend/sdl/LabelCache.h"
 #include "engine/backend/sdl/Placement.h"
 #include "engine/backend/sdl/SdlAudio.h"
@@ -48,15 +49,17 @@ sdl::PixelRect firstWindowSize(Size screen) {
 
 }  // namespace
 
-SdlBackend::SdlBackend() = default;
+SdlBackend::SdlBackend() : glDriver_(std::make_unique<sdl::GlDriverLoad>()) {}
 
 SdlBackend::~SdlBackend() {
     stop();
 }
 
-bool SdlBackend::start(App& app, const BackendConfig& config) {
+bool SdlBackend::prepare(App& app, const BackendConfig& config) {
     if (window_) return true;
+    if (prepared_) return true;
     app_ = &app;
+    onFirstPresent_ = config.onFirstPresent;
     sdl::chooseVideoDriver();
     // The finger is the left button or the first finger, never both from one press.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -71,15 +74,41 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
         if (!sdl::fallBackToOffscreen() ||
             SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             log(std::string("window: video could not start: ") + SDL_GetError());
+            app_ = nullptr;
             return false;
         }
     }
     videoStarted_ = true;
+    glDriver_->start();
 
-    const Size screen = validScreen(config.screenPixels);
-    app.setScreenSize(screen);
+    app.setScreenSize(validScreen(config.screenPixels));
     // As headless runs do, the configured title becomes the App's.
     if (!config.title.empty()) app.setTitle(config.title);
+    // Layout needs the real font sizes, the same as headless runs measure.
+    if (!dynamic_cast<TtfTextMetrics*>(&app.textMetrics()))
+        app.setTextMetrics(std::make_unique<TtfTextMetrics>(app.assets()));
+    auto audio = std::make_unique<SdlAudio>();
+    audio_ = audio.get();
+    app.setAudio(std::move(audio));
+    // Shown in front of the window once it is open (a missing picture may need it sooner).
+    auto box = std::make_unique<SdlMessageBox>(!sdl::videoIsOffscreen());
+    messageBox_ = box.get();
+    app.setMessageBox(std::move(box));
+
+    // The first frame's pictures decode meanwhile too (see DecodeAhead.h).
+    IMG_Init(IMG_INIT_PNG);
+    ahead_ = std::make_unique<sdl::DecodeAhead>();
+    ahead_->add(app.assets(), config.firstPictures, true);
+    aheadUntil_ = 1;
+    prepared_ = true;
+    return true;
+}
+
+bool SdlBackend::start(App& app, const BackendConfig& config) {
+    if (window_) return true;
+    if (!prepare(app, config)) return false;
+    glDriver_->finish();
+    const Size screen = app.screenSize();
     const std::string title = app.title();
     const sdl::PixelRect size = firstWindowSize(screen);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -90,12 +119,9 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 60, 100);
+    if (messageBox_ && dynamic_cast<SdlMessageBox*>(&app.messageBox()) == messageBox_)
+        messageBox_->setParent(window_);
 
-    // The first frame's pictures decode while the renderer opens (see DecodeAhead.h).
-    IMG_Init(IMG_INIT_PNG);
-    ahead_ = std::make_unique<sdl::DecodeAhead>();
-    ahead_->add(app.assets(), config.firstPictures, true);
-    aheadUntil_ = 1;
     renderer_ = sdl::openRenderer(window_, config.vsync);
     if (!renderer_) {
         log(std::string("window: no renderer at all: ") + SDL_GetError());
@@ -110,16 +136,6 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
     textures_->takeDecodedFrom(ahead_.get());
     labels_ = std::make_unique<sdl::LabelCache>(renderer_, *atlas_);
     batch_ = std::make_unique<sdl::GeometryBatch>(renderer_);
-
-    // Layout needs the real font sizes, the same as headless runs measure.
-    if (!dynamic_cast<TtfTextMetrics*>(&app.textMetrics()))
-        app.setTextMetrics(std::make_unique<TtfTextMetrics>(app.assets()));
-    auto audio = std::make_unique<SdlAudio>();
-    audio_ = audio.get();
-    app.setAudio(std::move(audio));
-    auto box = std::make_unique<SdlMessageBox>(sdl::videoIsOffscreen() ? nullptr : window_);
-    messageBox_ = box.get();
-    app.setMessageBox(std::move(box));
 
     updatePlacement();
     openedW_ = outputW_;
@@ -162,10 +178,13 @@ void SdlBackend::stop() {
     frameSync_ = {};
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    glDriver_->release();
+    prepared_ = false;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     videoStarted_ = false;
     mouseDown_ = fingerDown_ = pausedByWindow_ = false;
     rendererName_.clear();
+    onFirstPresent_ = nullptr;
     app_ = nullptr;
 }
 
@@ -228,8 +247,18 @@ bool SdlBackend::drawsStraightIn() const {
 void SdlBackend::presentPending() {
     if (!presentPending_) return;
     SDL_RenderPresent(renderer_);
+    // The present has returned, which is what a window's present is: waiting for the rasteriser
+    // below is only what keeps an offscreen run's queued drawing bounded.
+    notePresented();
     if (frameSync_.finish) frameSync_.finish();
     presentPending_ = false;
+}
+
+void SdlBackend::notePresented() {
+    if (!onFirstPresent_) return;
+    auto call = std::move(onFirstPresent_);
+    onFirstPresent_ = nullptr;
+    call();
 }
 
 // --- The frame ---------------------------------------------------------------------------------
@@ -292,6 +321,7 @@ void SdlBackend::draw(const DrawList& list) {
     const SDL_Rect box{boxX_, boxY_, boxW_, boxH_};
     SDL_RenderCopy(renderer_, frame_, nullptr, &box);
     SDL_RenderPresent(renderer_);
+    notePresented();
 }
 
 void SdlBackend::prefetch(const std::vector<std::string>& pictures) {

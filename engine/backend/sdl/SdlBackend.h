@@ -17,11 +17,13 @@
 //    nobody watches, draw straight into the back buffer while the window keeps its first size, and
 //    present it only when the next frame starts, so screenshots read it in between (a whole-screen
 //    copy less for the rasteriser); its drawing is handed to the rasteriser at once all the same,
-//    since an offscreen present does not do it;
+//    since an offscreen present does not do it; after the first present returns, calls
+//    BackendConfig::onFirstPresent;
 //  - screenshot: the last frame as PNG (works with the offscreen driver);
 //  - stop: hands recording stand-ins back to the App and closes everything it opened.
 // realTime() is true: the app's frame loop paces itself (vsync, 60 frames a second).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +46,7 @@ class TextureCache;
 class DecodeAhead;
 class LabelCache;
 class GeometryBatch;
+class GlDriverLoad;
 }  // namespace sdl
 
 class SdlBackend : public Backend {
@@ -53,6 +56,9 @@ class SdlBackend : public Backend {
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
+    // Installs the services and starts video, the first pictures' decoding and the OpenGL
+    // library's load (GlDriverLoad.h); start() opens the window and the renderer.
+    bool prepare(App& app, const BackendConfig& config) override;
     bool start(App& app, const BackendConfig& config) override;
     void pollEvents(App& app) override;
     void draw(const DrawList& list) override;
@@ -93,6 +99,7 @@ class SdlBackend : public Backend {
     bool ensureFrameTexture();
     bool drawsStraightIn() const;
     void presentPending();
+    void notePresented();
     bool frameReadable() const;
     void drawCommands(const DrawList& list);
     void handleEvent(App& app, const SDL_Event& e);
@@ -105,6 +112,8 @@ class SdlBackend : public Backend {
     SDL_Texture* frame_ = nullptr;  // owned; the finished frame, read by screenshots
     std::string rendererName_;
     bool videoStarted_ = false;
+    bool prepared_ = false;                        // prepare() ran, start() may not have
+    std::unique_ptr<sdl::GlDriverLoad> glDriver_;  // always there
 
     // Placement: drawable size of the window and the letterbox of the emulated screen in it.
     int outputW_ = 0, outputH_ = 0;
@@ -115,6 +124,7 @@ class SdlBackend : public Backend {
     bool presentPending_ = false;    // the last frame is still in the back buffer, not shown
     sdl::FrameSync frameSync_;       // for offscreen frames, see sdl::frameSyncFor
     bool haveFrame_ = false;
+    std::function<void()> onFirstPresent_;  // until the first present
 
     std::unique_ptr<sdl::DecodeAhead> ahead_;  // until aheadUntil_
     uint64_t aheadUntil_ = 1;                  // the frame after which ahead_ goes

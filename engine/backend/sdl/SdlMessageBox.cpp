@@ -6,9 +6,9 @@ namespace eng {
 
 void SdlMessageBox::show(const std::string& message, const std::string& title) {
     MessageBox::show(message, title);
-    if (!window_) return;
+    if (!dialogs_) return;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
-                                 window_) != 0)
+                                 parent_) != 0)
         log(std::string("message box could not be shown: ") + SDL_GetError());
 }
 

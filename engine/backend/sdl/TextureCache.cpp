@@ -70,6 +70,18 @@ SDL_Texture* ownTexture(SDL_Renderer* renderer, SDL_Surface* s, const SDL_Rect* 
 
 TextureCache::~TextureCache() {
     clear();
+    freeDecoded();
+}
+
+void TextureCache::beginFrame(uint64_t frame) {
+    frame_ = frame;
+    if (!firstFrame_) firstFrame_ = frame;
+    freeDecoded();
+}
+
+void TextureCache::freeDecoded() {
+    for (SDL_Surface* s : freeAfterFrame_) SDL_FreeSurface(s);
+    freeAfterFrame_.clear();
 }
 
 const Texture& TextureCache::get(std::string_view name) {
@@ -133,7 +145,12 @@ Texture TextureCache::load(const std::string& name) {
         t.held = heldPart(argb);
     }
     AtlasPlace place;
-    if (argb && atlas_.place(argb, t.held, place)) {
+    // The first frame's own pictures (decoded while the renderer opened) open no atlas page (a
+    // page is 4 MB for the rasteriser to clear, a good part of that frame): the few small ones
+    // get textures of their own, which go once idle.
+    const bool firstFrames =
+        frame_ == firstFrame_ && ahead_ && ahead_->askedFor(name) && atlas_.pageCount() == 0;
+    if (argb && !firstFrames && atlas_.place(argb, t.held, place)) {
         const float size = static_cast<float>(place.pageSize);
         t.texture = place.page;
         t.inAtlas = true;
@@ -149,7 +166,12 @@ Texture TextureCache::load(const std::string& name) {
         SDL_UnlockSurface(argb);
         SDL_FreeSurface(argb);
     }
-    SDL_FreeSurface(surface);
+    // A big picture's pixels are let go after the frame: giving back that many pages while the
+    // frame is drawn costs it about a millisecond.
+    if (static_cast<long>(surface->w) * surface->h > kTrimmedPixels)
+        freeAfterFrame_.push_back(surface);
+    else
+        SDL_FreeSurface(surface);
 
     if (!t.texture) {
         log("picture could not become a texture: " + name + " (" + SDL_GetError() + ")");

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/sdl/Atlas.h"
 
@@ -51,8 +52,9 @@ class TextureCache {
     // Pictures decoded ahead of their first frame are taken from there instead of their files
     // (null: none).
     void takeDecodedFrom(DecodeAhead* ahead) { ahead_ = ahead; }
-    // The frame being drawn; pictures got from now on count as used on it.
-    void beginFrame(uint64_t frame) { frame_ = frame; }
+    // The frame being drawn; pictures got from now on count as used on it. Lets go of the
+    // decoded pixels the frame before kept.
+    void beginFrame(uint64_t frame);
     // The picture for an asset name; texture is null when it cannot be had.
     const Texture& get(std::string_view name);
     // Lets go of pictures idle for longer than kIdleFrames (checked every so often).
@@ -65,6 +67,7 @@ class TextureCache {
   private:
     Texture load(const std::string& name);
     void release(Texture& t);
+    void freeDecoded();
     SDL_Renderer* renderer_;
     Atlas& atlas_;
     DecodeAhead* ahead_ = nullptr;
@@ -74,6 +77,8 @@ class TextureCache {
     };
     std::unordered_map<std::string, Texture, NameHash, std::equal_to<>> textures_;
     uint64_t frame_ = 0, lastSweep_ = 0;
+    uint64_t firstFrame_ = 0;                   // the first frame this cache drew
+    std::vector<SDL_Surface*> freeAfterFrame_;  // owned: big pictures' pixels, uploaded
 };
 
 }  // namespace eng::sdl

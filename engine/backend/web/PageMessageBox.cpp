@@ -8,7 +8,8 @@ namespace eng {
 
 void SdlMessageBox::show(const std::string& message, const std::string& title) {
     MessageBox::show(message, title);
-    (void)window_;  // a page has no windows to parent a dialog to
+    (void)dialogs_;  // a page always shows its own box, and has no windows to parent it to
+    (void)parent_;
     // clang-format off
     EM_ASM({
         if (Module.showMessage) Module.showMessage(UTF8ToString($0), UTF8ToString($1));

@@ -1,0 +1,37 @@
+#include "engine/backend/sdl/GlDriverLoad.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace eng::sdl {
+
+namespace {
+
+bool openGlRendererLikely() {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return !asked || !*asked || std::strncmp(asked, "opengl", 6) == 0;
+}
+
+}  // namespace
+
+void GlDriverLoad::start() {
+    if (loader_.joinable() || loaded_ || !openGlRendererLikely()) return;
+#ifdef __EMSCRIPTEN__
+        // A page has no threads to spare, and its WebGL is the browser's own.
+#else
+    loader_ = std::thread([this] { loaded_ = SDL_GL_LoadLibrary(nullptr) == 0; });
+#endif
+}
+
+void GlDriverLoad::finish() {
+    if (loader_.joinable()) loader_.join();
+}
+
+void GlDriverLoad::release() {
+    finish();
+    if (loaded_) SDL_GL_UnloadLibrary();
+    loaded_ = false;
+}
+
+}  // namespace eng::sdl
