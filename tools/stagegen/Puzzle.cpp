@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 namespace stagegen {
 
@@ -53,18 +54,23 @@ void Puzzle::addCells() {
 }
 
 // One edge per pair of nearest occupied neighbours: looking right and up from every cell finds
-// each pair once. The cell table already says which cells are occupied.
+// each pair once. Cells are numbered column by column, upwards, so the cell above is the next
+// one when it shares the column, and the cell to the right is the last one of the row met when
+// going through the cells backwards.
 void Puzzle::addEdges() {
+    const int n = static_cast<int>(cells_.size());
     edges_.reserve(2 * cells_.size());
-    for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
-        const Cell at = cells_[i].at;
+    std::array<int, kMaxCells> rightOf;
+    std::array<int, rules::kGridSize> lastInRow;
+    lastInRow.fill(-1);
+    for (int i = n - 1; i >= 0; --i) {
+        rightOf[i] = lastInRow[cells_[i].at.y];
+        lastInRow[cells_[i].at.y] = i;
+    }
+    for (int i = 0; i < n; ++i) {
+        const int above = i + 1 < n && cells_[i + 1].at.x == cells_[i].at.x ? i + 1 : -1;
         for (const bool horizontal : {true, false}) {
-            int other = -1;
-            for (int step = 1; other < 0; ++step) {
-                const Cell c = horizontal ? Cell{at.x + step, at.y} : Cell{at.x, at.y + step};
-                if (!rules::inGrid(c)) break;
-                other = index_[c.x][c.y];
-            }
+            const int other = horizontal ? rightOf[i] : above;
             if (other < 0) continue;
             PuzzleEdge edge;
             edge.a = i;
@@ -102,8 +108,11 @@ void Puzzle::addCrossings() {
             edges_[static_cast<size_t>(f)].crossing.push_back(static_cast<int>(e));
         }
     }
-    // The rules read crossings in rising order of their edges.
-    for (PuzzleEdge& edge : edges_) std::sort(edge.crossing.begin(), edge.crossing.end());
+    // The rules read crossings in rising order of their edges, and they come so: a row wire
+    // meets its column wires from left to right, whose edges are numbered by column, and each
+    // column wire meets its row wires in the order of this loop.
+    for ([[maybe_unused]] const PuzzleEdge& edge : edges_)
+        assert(std::is_sorted(edge.crossing.begin(), edge.crossing.end()));
 }
 
 }  // namespace stagegen
