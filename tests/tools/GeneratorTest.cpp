@@ -134,9 +134,19 @@ TEST(Generator, ShowsTheWantedNumberAfterTheRepairs) {
 }
 
 TEST(Generator, RefusesImpossibleRequests) {
-    stagegen::GenerateOptions o;
-    o.width = 2, o.height = 2, o.bulbs = 6;
-    EXPECT_FALSE(stagegen::generate(o, 1));
+    struct Case {
+        const char* what;
+        int width, height, bulbs, maxNumber;
+    };
+    const Case cases[] = {
+        {"more cells than the board", 2, 2, 6, 4},
+        {"no bulb may take a wire", 5, 5, 4, 0},
+    };
+    for (const Case& c : cases) {
+        stagegen::GenerateOptions o;
+        o.width = c.width, o.height = c.height, o.bulbs = c.bulbs, o.maxNumber = c.maxNumber;
+        EXPECT_FALSE(stagegen::generate(o, 1)) << c.what;
+    }
 }
 
 TEST(Tutorial, StagesAreUniqueAndSolved) {

@@ -323,7 +323,9 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
     GenerateOptions o = options;
     o.width = std::clamp(o.width, 1, rules::kGridSize);
     o.height = std::clamp(o.height, 1, rules::kGridSize);
-    if (o.powers < 1 || o.bulbs < 1 || o.powers + o.bulbs > o.width * o.height) return std::nullopt;
+    // A bulb takes at least one wire end, so a limit below 1 leaves no stage.
+    if (o.powers < 1 || o.bulbs < 1 || o.maxNumber < 1 || o.powers + o.bulbs > o.width * o.height)
+        return std::nullopt;
     Random rng(seed);
     std::optional<Generated> best;
     const auto distance = [&](const Grade& g) { return std::llabs(g.difficulty - o.difficulty); };
