@@ -2,8 +2,9 @@
 // llvmpipe on machines without a GPU), run by the program's own frame loop in real time. Each
 // iteration is one frame; its time is the CPU time of the game's own thread for that frame
 // (input, step, draw-list build and the draw calls; llvmpipe fills the pixels on threads of its
-// own). Counters: the slowest frame's thread time and its wall time (paced: a frame's wall time
-// includes its wait for its turn), and the frames whose thread time passed 16 ms.
+// own). Counters: the slowest frame's thread time, which frame it was (counted from 0) and its
+// wall time (paced: a frame's wall time includes its wait for its turn), the slowest after the
+// first, and the frames whose thread time passed 16 ms.
 //  - Title: the title's opening from the first frame on (pictures load on first use here).
 //  - FirstLaunch: a first launch's title and the start of stage 1 that follows by itself.
 //  - ClearEffects: the largest 9 x 9 stage, solved, for the half second of its clear effects.
@@ -62,14 +63,16 @@ std::string solution(int package, int stage) {
 // Frames of the running game, one an iteration; `before` runs ahead of each frame.
 template <typename Before>
 void measureFrames(benchmark::State& state, GameWindow& game, Before before) {
-    double slowest = 0, slowestWall = 0;
-    int frame = 0, over = 0;
+    double slowest = 0, slowestWall = 0, slowestLater = 0;
+    int frame = 0, over = 0, slowestAt = 0, slowestLaterAt = 0;
     for (auto _ : state) {
         before(frame++);
         const double t0 = bench_support::threadSeconds(), w0 = bench_support::wallSeconds();
         game.session().frame();
         const double t = bench_support::threadSeconds() - t0;
+        if (t > slowest) slowestAt = frame - 1;
         slowest = std::max(slowest, t);
+        if (frame > 1 && t > slowestLater) slowestLater = t, slowestLaterAt = frame - 1;
         slowestWall = std::max(slowestWall, bench_support::wallSeconds() - w0);
         over += t > 0.016;
         state.SetIterationTime(t);
@@ -77,6 +80,10 @@ void measureFrames(benchmark::State& state, GameWindow& game, Before before) {
     state.counters["slowest_ms"] = 1000 * slowest;
     state.counters["slowest_wall_ms"] = 1000 * slowestWall;
     state.counters["frames_over_16ms"] = over;
+    // The first frame of a run is the start itself; the rest load what comes later.
+    state.counters["slowest_after_first_ms"] = 1000 * slowestLater;
+    state.counters["slowest_after_first_frame"] = slowestLaterAt;
+    state.counters["slowest_frame"] = slowestAt;
     state.SetLabel(game.window().rendererName());
 }
 
