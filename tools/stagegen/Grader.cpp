@@ -57,11 +57,19 @@ class Grading {
             if (bounds.decided(e)) continue;
             for (int v : {static_cast<int>(bounds.lo[e]), static_cast<int>(bounds.hi[e])}) {
                 if (solutionTakes(e, v)) continue;
+                const int cap = best.edge < 0 ? kMaxTrialRounds : best.rounds - 1;
+                // With no fewer rounds left to find, only a contradiction of the counting and
+                // crossing rules alone still matters, and that one the full deductions meet too.
+                if (cap <= 0) {
+                    withoutConnections =
+                        propagator_.countsAndCrossingsContradict(bounds, e, v) &&
+                        propagator_.roundsToContradiction(bounds, e, v, false, kMaxTrialRounds) > 0;
+                    if (withoutConnections) break;
+                    continue;
+                }
                 Bounds attempt = bounds;
                 if (propagator_.assume(attempt, e, v, v)) continue;
-                const int cap = best.edge < 0 ? kMaxTrialRounds : best.rounds - 1;
-                int rounds =
-                    cap > 0 ? propagator_.roundsToContradiction(bounds, e, v, true, cap) : 0;
+                int rounds = propagator_.roundsToContradiction(bounds, e, v, true, cap);
                 if (rounds == 0 && best.edge < 0) rounds = kMaxTrialRounds;
                 if (rounds > 0) best = {e, v, rounds};
                 if (!withoutConnections && propagator_.countsAndCrossingsContradict(bounds, e, v)) {

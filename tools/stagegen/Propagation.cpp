@@ -41,6 +41,7 @@ class Propagator::Run {
   public:
     Run(const Puzzle& puzzle, Bounds& bounds, DeductionCounts* counts)
         : p_(puzzle), b_(bounds), counts_(counts) {
+        sumUp();
         for (int i = 0; i < static_cast<int>(puzzle.cells().size()); ++i) {
             queued_[i] = true;
             queue_.push_back(i);
@@ -53,14 +54,18 @@ class Propagator::Run {
     // Bounds that a finished run left: every cell's count and every laid wire's crossings are
     // already applied, so only the cells of the wires that change next need a look.
     struct Settled {};
-    Run(const Puzzle& puzzle, Bounds& bounds, Settled)
-        : p_(puzzle), b_(bounds), counts_(nullptr), graphSettledAt_(possibleWires()) {}
+    Run(const Puzzle& puzzle, Bounds& bounds, Settled) : p_(puzzle), b_(bounds), counts_(nullptr) {
+        sumUp();
+        graphSettledAt_ = possibleWires();
+    }
 
     // Rounds: every rule reads the bounds as they stood when the round began and writes into
     // the next bounds, so the round number is how far a deduction lies from the start.
     enum class RoundEnd { Changed, Stuck, Contradiction };
     Run(const Puzzle& puzzle, Bounds& bounds, Bounds& next)
-        : p_(puzzle), b_(bounds), counts_(nullptr), next_(&next) {}
+        : p_(puzzle), b_(bounds), counts_(nullptr), next_(&next) {
+        sumUp();
+    }
 
     // After the first round, a cell none of whose wires changed would only repeat what it
     // wrote in the round before, and so would a wire laid before that round: both are skipped.
@@ -82,7 +87,9 @@ class Propagator::Run {
             justLaid_[e] = b_.lo[e] < 1 && next_->lo[e] >= 1;
             if (next_->lo[e] == b_.lo[e] && next_->hi[e] == b_.hi[e]) continue;
             changed = true;
-            touched_[p_.edges()[e].a] = touched_[p_.edges()[e].b] = true;
+            const PuzzleEdge& edge = p_.edges()[e];
+            touched_[edge.a] = touched_[edge.b] = true;
+            addToSums(edge, next_->lo[e] - b_.lo[e], next_->hi[e] - b_.hi[e]);
         }
         firstRound_ = false;
         b_ = *next_;
@@ -114,11 +121,12 @@ class Propagator::Run {
     // Returns whether the bounds changed.
     bool tighten(int e, int lo, int hi) {
         if (next_) return tightenNext(e, lo, hi);
-        bool changed = false;
-        const bool wasLaid = b_.lo[e] >= 1;
-        if (lo > b_.lo[e]) b_.lo[e] = static_cast<std::int8_t>(lo), changed = true;
-        if (hi < b_.hi[e]) b_.hi[e] = static_cast<std::int8_t>(hi), changed = true, ++lowered_;
-        if (!changed) return false;
+        const int wasLo = b_.lo[e], wasHi = b_.hi[e];
+        if (lo <= wasLo && hi >= wasHi) return false;
+        if (lo > wasLo) b_.lo[e] = static_cast<std::int8_t>(lo);
+        if (hi < wasHi) b_.hi[e] = static_cast<std::int8_t>(hi), ++lowered_;
+        addToSums(p_.edges()[e], b_.lo[e] - wasLo, b_.hi[e] - wasHi);
+        const bool wasLaid = wasLo >= 1;
         if (b_.lo[e] > b_.hi[e]) {
             ok_ = false;
             return true;
@@ -160,8 +168,8 @@ class Propagator::Run {
 
     bool countRule(int i) {
         const PuzzleCell& cell = p_.cells()[i];
-        int sumLo = 0, sumHi = 0;
-        for (int e : cell.edges) sumLo += b_.lo[e], sumHi += b_.hi[e];
+        // As they stood before this cell's wires were narrowed.
+        const int sumLo = sumLo_[i], sumHi = sumHi_[i];
         if (sumLo > cell.maxEnds || sumHi < cell.minEnds) {
             ok_ = false;
             return false;
@@ -170,6 +178,8 @@ class Propagator::Run {
         for (int e : cell.edges) {
             const int lo = cell.minEnds - (sumHi - b_.hi[e]);
             const int hi = cell.maxEnds - (sumLo - b_.lo[e]);
+            // The round's next bounds are never wider than these, so this narrows neither.
+            if (lo <= b_.lo[e] && hi >= b_.hi[e]) continue;
             changed |= tighten(e, lo, hi);
             if (!ok_) return changed;
         }
@@ -186,9 +196,11 @@ class Propagator::Run {
         bool changed = false;
         const int possible = possibleWires();
         if (possible != graphSettledAt_) {
-            if (!everyGroupCanReachPower()) return false;
-            changed = cutWires();
-            if (!ok_) return false;
+            if (!everyGroupCanReachPowerAndNoCutWireIsOpen()) {
+                if (!ok_) return false;
+                changed = cutWires();
+                if (!ok_) return false;
+            }
             graphSettledAt_ = possible;
         }
         changed |= closedGroups();
@@ -201,31 +213,113 @@ class Propagator::Run {
         return possible;
     }
 
-    // Walks each group of cells joined by possible wires, noting its power sources.
-    bool everyGroupCanReachPower() {
+    // The graph rules' answer without changing anything: clears ok_ when a group can reach no
+    // power source, and is true when cutWires() would lay nothing, so that it need not run.
+    // Otherwise leaves each cell's group's power sources for cutWires().
+    //
+    // Cells joined by laid wires stay joined whatever the open wires do, and cutWires() never
+    // lays a laid wire again, so the question is asked of the much smaller graph of those
+    // groups and the open wires between them: a wire is a bridge there exactly when it is one
+    // among the cells, with the same power sources on either side.
+    bool everyGroupCanReachPowerAndNoCutWireIsOpen() {
         const int n = static_cast<int>(p_.cells().size());
-        PerCell<bool> seen;
-        std::fill_n(seen.begin(), n, false);
-        SmallList<int, kMaxCells> members;
-        for (int root = 0; root < n; ++root) {
-            if (seen[root]) continue;
-            members.clear();
-            members.push_back(root);
-            seen[root] = true;
-            int powers = 0;
-            for (size_t next = 0; next < members.size(); ++next) {
-                const PuzzleCell& cell = p_.cells()[members[next]];
-                powers += cell.power;
-                for (size_t k = 0; k < cell.edges.size(); ++k) {
-                    const int w = cell.neighbours[k];
-                    if (b_.hi[cell.edges[k]] >= 1 && !seen[w]) seen[w] = true, members.push_back(w);
-                }
+        Groups laid(n);
+        SmallList<int, kMaxEdges> open;
+        for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
+            if (b_.hi[e] < 1) continue;
+            if (b_.lo[e] >= 1) {
+                laid.join(p_.edges()[e].a, p_.edges()[e].b);
+            } else {
+                open.push_back(e);
             }
-            if (powers == 0) return ok_ = false;
-            for (int i : members) groupPowers_[i] = powers;
         }
+        // Groups numbered from 0, with their power sources and their open wires.
+        PerCell<int> groupOf, idOfRoot, power, degree;
+        std::fill_n(idOfRoot.begin(), n, -1);
+        int groups = 0;
+        for (int i = 0; i < n; ++i) {
+            const int root = laid.find(i);
+            if (idOfRoot[root] < 0) {
+                idOfRoot[root] = groups;
+                power[groups] = degree[groups] = 0;
+                ++groups;
+            }
+            groupOf[i] = idOfRoot[root];
+            power[groupOf[i]] += p_.cells()[i].power;
+        }
+        struct Link {
+            int a, b;
+        };
+        SmallList<Link, kMaxEdges> links;  // an open wire inside one group is no bridge
+        for (int e : open) {
+            const int a = groupOf[p_.edges()[e].a], b = groupOf[p_.edges()[e].b];
+            if (a != b) links.push_back({a, b}), ++degree[a], ++degree[b];
+        }
+        std::array<int, kMaxCells + 1> first;  // each group's slots in `ends`
+        first[0] = 0;
+        for (int g = 0; g < groups; ++g) first[g + 1] = first[g] + degree[g];
+        struct End {
+            int link, other;
+        };
+        std::array<End, kMaxEdges> ends;
+        for (int g = 0; g < groups; ++g) degree[g] = first[g];  // now the next free slot
+        for (int k = 0; k < static_cast<int>(links.size()); ++k) {
+            ends[degree[links[k].a]++] = {k, links[k].b};
+            ends[degree[links[k].b]++] = {k, links[k].a};
+        }
+        // Tarjan's low links over the groups, iteratively.
+        PerCell<int> order, low, below, parentLink, reach;
+        std::fill_n(order.begin(), groups, -1);
+        struct Frame {
+            int group, slot;
+        };
+        SmallList<Frame, kMaxCells> stack;
+        SmallList<int, kMaxCells> members, bridgePowers;
+        int counter = 0;
+        bool mustLay = false;
+        for (int root = 0; root < groups; ++root) {
+            if (order[root] >= 0) continue;
+            members.clear();
+            bridgePowers.clear();
+            stack.push_back({root, first[root]});
+            members.push_back(root);
+            order[root] = low[root] = counter++;
+            below[root] = power[root];
+            parentLink[root] = -1;
+            while (!stack.empty()) {
+                Frame& top = stack[stack.size() - 1];
+                const int v = top.group;
+                if (top.slot < first[v + 1]) {
+                    const End end = ends[top.slot++];
+                    if (end.link == parentLink[v]) continue;
+                    const int w = end.other;
+                    if (order[w] < 0) {
+                        order[w] = low[w] = counter++;
+                        below[w] = power[w];
+                        parentLink[w] = end.link;
+                        stack.push_back({w, first[w]});
+                        members.push_back(w);
+                    } else {
+                        low[v] = std::min(low[v], order[w]);
+                    }
+                    continue;
+                }
+                stack.pop_back();
+                if (stack.empty()) break;
+                const int up = stack[stack.size() - 1].group;
+                low[up] = std::min(low[up], low[v]);
+                below[up] += below[v];
+                if (low[v] > order[up]) bridgePowers.push_back(below[v]);
+            }
+            const int total = below[root];
+            if (total == 0) return ok_ = false;
+            for (int g : members) reach[g] = total;
+            for (int side : bridgePowers) mustLay |= side == 0 || side == total;
+        }
+        if (!mustLay) return true;
+        for (int i = 0; i < n; ++i) groupPowers_[i] = reach[groupOf[i]];
         groupsAt_ = lowered_;
-        return true;
+        return false;
     }
 
     // Bridges of the graph of possible wires (Tarjan's low links, iteratively). A bridge with
@@ -313,14 +407,14 @@ class Propagator::Run {
         for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
             if (b_.lo[e] >= 1) groups.join(p_.edges()[e].a, p_.edges()[e].b);
         }
-        // Per group (at its first cell's index): ends still free, power sources.
+        // Per group (at its representative cell): ends still free, power sources.
         PerCell<int> group, spare, power;
-        for (int i = 0; i < n; ++i) group[i] = groups.find(i), spare[i] = power[i] = 0;
+        std::fill_n(spare.begin(), n, 0);
+        std::fill_n(power.begin(), n, 0);
         for (int i = 0; i < n; ++i) {
-            int sumLo = 0;
-            for (int e : p_.cells()[i].edges) sumLo += b_.lo[e];
-            spare[group[i]] += p_.cells()[i].maxEnds - sumLo;
-            power[group[i]] += p_.cells()[i].power;
+            const int g = group[i] = groups.find(i);
+            spare[g] += p_.cells()[i].maxEnds - sumLo_[i];
+            power[g] += p_.cells()[i].power;
         }
         bool changed = false;
         for (int e = 0; e < static_cast<int>(b_.lo.size()) && ok_; ++e) {
@@ -338,6 +432,21 @@ class Propagator::Run {
         return changed;
     }
 
+    // Each cell's sums of its wires' bounds, kept up to date with `b_`.
+    void sumUp() {
+        const int n = static_cast<int>(p_.cells().size());
+        std::fill_n(sumLo_.begin(), n, 0);
+        std::fill_n(sumHi_.begin(), n, 0);
+        for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
+            addToSums(p_.edges()[e], b_.lo[e], b_.hi[e]);
+        }
+    }
+
+    void addToSums(const PuzzleEdge& edge, int lo, int hi) {
+        sumLo_[edge.a] += lo, sumLo_[edge.b] += lo;
+        sumHi_[edge.a] += hi, sumHi_[edge.b] += hi;
+    }
+
     const Puzzle& p_;
     Bounds& b_;
     DeductionCounts* counts_;
@@ -351,6 +460,7 @@ class Propagator::Run {
     bool firstRound_ = true;
     PerCell<bool> touched_;
     std::array<bool, kMaxEdges> justLaid_;
+    PerCell<int> sumLo_, sumHi_;
     PerCell<bool> queued_{};
     SmallList<int, kMaxCells> queue_;
     bool ok_ = true;
@@ -382,8 +492,8 @@ bool Propagator::assume(Bounds& bounds, int edge, int lo, int hi, DeductionCount
 }
 
 bool Propagator::countsAndCrossingsContradict(Bounds bounds, int edge, int value) const {
-    bounds.lo[edge] = bounds.hi[edge] = static_cast<std::int8_t>(value);
-    return !Run(puzzle_, bounds, nullptr).countsAndCrossings();
+    Run run(puzzle_, bounds, Run::Settled{});
+    return !(run.narrow(edge, value, value) && run.countsAndCrossings());
 }
 
 int Propagator::roundsToContradiction(Bounds bounds, int edge, int value, bool connect,

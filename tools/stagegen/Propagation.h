@@ -54,7 +54,8 @@ class Propagator {
 
     // Whether setting one wire to `value` and applying only the counting and crossing rules
     // until they settle meets a contradiction. Those rules only narrow, so this is exactly
-    // whether their rounds would meet one at all, however many rounds it takes.
+    // whether their rounds would meet one at all, however many rounds it takes. The bounds must
+    // be settled, as for assume().
     bool countsAndCrossingsContradict(Bounds bounds, int edge, int value) const;
 
   private:

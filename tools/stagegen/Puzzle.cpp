@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-
-#include "board/rules/Rules.h"
+#include <cassert>
 
 namespace stagegen {
 
@@ -55,18 +54,28 @@ void Puzzle::addCells() {
 }
 
 // One edge per pair of nearest occupied neighbours: looking right and up from every cell finds
-// each pair once.
+// each pair once. Cells are numbered column by column, upwards, so the cell above is the next
+// one when it shares the column, and the cell to the right is the last one of the row met when
+// going through the cells backwards.
 void Puzzle::addEdges() {
+    const int n = static_cast<int>(cells_.size());
     edges_.reserve(2 * cells_.size());
-    for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
-        for (int direction : {rules::DIR_RIGHT, rules::DIR_UP}) {
-            const auto other =
-                rules::nearestOccupied(grid_, cells_[i].at.x, cells_[i].at.y, direction);
-            if (!other) continue;
+    std::array<int, kMaxCells> rightOf;
+    std::array<int, rules::kGridSize> lastInRow;
+    lastInRow.fill(-1);
+    for (int i = n - 1; i >= 0; --i) {
+        rightOf[i] = lastInRow[cells_[i].at.y];
+        lastInRow[cells_[i].at.y] = i;
+    }
+    for (int i = 0; i < n; ++i) {
+        const int above = i + 1 < n && cells_[i + 1].at.x == cells_[i].at.x ? i + 1 : -1;
+        for (const bool horizontal : {true, false}) {
+            const int other = horizontal ? rightOf[i] : above;
+            if (other < 0) continue;
             PuzzleEdge edge;
             edge.a = i;
-            edge.b = cellIndex(*other);
-            edge.horizontal = direction == rules::DIR_RIGHT;
+            edge.b = other;
+            edge.horizontal = horizontal;
             const int e = static_cast<int>(edges_.size());
             cells_[edge.a].edges.push_back(e);
             cells_[edge.b].edges.push_back(e);
@@ -99,8 +108,11 @@ void Puzzle::addCrossings() {
             edges_[static_cast<size_t>(f)].crossing.push_back(static_cast<int>(e));
         }
     }
-    // The rules read crossings in rising order of their edges.
-    for (PuzzleEdge& edge : edges_) std::sort(edge.crossing.begin(), edge.crossing.end());
+    // The rules read crossings in rising order of their edges, and they come so: a row wire
+    // meets its column wires from left to right, whose edges are numbered by column, and each
+    // column wire meets its row wires in the order of this loop.
+    for ([[maybe_unused]] const PuzzleEdge& edge : edges_)
+        assert(std::is_sorted(edge.crossing.begin(), edge.crossing.end()));
 }
 
 }  // namespace stagegen

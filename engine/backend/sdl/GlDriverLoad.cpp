@@ -8,9 +8,11 @@ namespace eng::sdl {
 
 namespace {
 
+// SDL's own choice (OpenGL first) or OpenGL by name. An OpenGL ES renderer asks for its library
+// with settings of its own, so it loads the library itself.
 bool openGlRendererLikely() {
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    return !asked || !*asked || std::strncmp(asked, "opengl", 6) == 0;
+    return !asked || !*asked || std::strcmp(asked, "opengl") == 0;
 }
 
 }  // namespace

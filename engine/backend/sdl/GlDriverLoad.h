@@ -15,7 +15,7 @@ class GlDriverLoad {
     GlDriverLoad(const GlDriverLoad&) = delete;
     GlDriverLoad& operator=(const GlDriverLoad&) = delete;
 
-    // Starts the load, unless the renderer asked for (SDL_RENDER_DRIVER) is not an OpenGL one.
+    // Starts the load, unless the renderer asked for (SDL_RENDER_DRIVER) is not SDL's OpenGL one.
     // Video must be initialised.
     void start();
     // Waits for the load to end. A load that failed leaves the renderer to try and fall back
