@@ -135,11 +135,13 @@ void Session::advance(int steps) {
     for (int i = 0; i < steps; ++i) app.step(AppDelegate::kAnimationInterval);
     backend_->draw(app.drawList());
     // Once the first frame is on screen (an offscreen window shows a frame as the next one is
-    // drawn), what the title leads to decodes while the title shows; not before, so that the
+    // drawn), what the title leads to is readied while the title shows; not before, so that the
     // start shares the machine with nothing of its own.
     if (frames_ < kFramesBeforePrefetch && frames_ + steps >= kFramesBeforePrefetch &&
-        GameManager::_sm_SharedGameManager)
-        backend_->prefetch(GameManager::_sm_SharedGameManager->playScreenPictures());
+        GameManager::_sm_SharedGameManager) {
+        backend_->preload(GameManager::_sm_SharedGameManager->playScreenPictures());
+        backend_->prefetch(GameManager::playScreenBackgrounds());
+    }
     frames_ += steps;
 }
 

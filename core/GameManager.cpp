@@ -42,8 +42,11 @@ std::vector<std::string> GameManager::playScreenPictures() const {
             names.push_back(s->getTexture());
         for (const auto& child : n->children()) open.push_back(child.get());
     }
-    names.insert(names.end(), kBackgrounds.begin(), kBackgrounds.end());
     return names;
+}
+
+std::vector<std::string> GameManager::playScreenBackgrounds() {
+    return {kBackgrounds.begin(), kBackgrounds.end()};
 }
 
 GameManager::GameManager() {

@@ -104,9 +104,10 @@ class GameManager : public eng::Layer {
     void playEffect(const char* file) const;
 
     static GameManager* _sm_SharedGameManager;
-    // The pictures of the play screen, the one the title leads to (its backgrounds and the
-    // HUD's), so that they can be decoded while the title shows.
+    // The pictures of the play screen, the one the title leads to (the HUD's), so that they can
+    // be readied while the title shows; and the backgrounds one of which shows behind it.
     std::vector<std::string> playScreenPictures() const;
+    static std::vector<std::string> playScreenBackgrounds();
 
     // The reminder ids, in the order they are scheduled.
     static const std::vector<int>& reminderIds();

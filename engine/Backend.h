@@ -45,6 +45,10 @@ class Backend {
     // helper thread meanwhile, so the frame that first shows them does not wait for their
     // files. Only a matter of time: any picture loads when first drawn.
     virtual void prefetch(const std::vector<std::string>& pictures) { (void)pictures; }
+    // Pictures the game will draw soon for sure: besides decoding them ahead, a window backend
+    // puts them into textures over the coming frames, a little each frame, and keeps them a
+    // while, so that the frame that first shows them has nothing left to load.
+    virtual void preload(const std::vector<std::string>& pictures) { prefetch(pictures); }
     // Writes the last drawn frame as PNG; false when the backend cannot.
     virtual bool screenshot(const std::string& path) {
         (void)path;

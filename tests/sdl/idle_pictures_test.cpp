@@ -1,5 +1,6 @@
-// Pictures that no frame drew for a while are let go and come back when drawn again; pictures as
-// big as backgrounds are kept, since loading one again would stall a frame.
+// Pictures that no frame drew for a while are let go and come back when drawn again, pictures as
+// big as backgrounds too (a palette background keeps its decoded pixels, so it comes back as a
+// copy and not a decode).
 #include <gtest/gtest.h>
 
 #include "engine/Sprite.h"
@@ -57,11 +58,11 @@ TEST_F(IdlePictures, AnIdlePictureIsLetGoAndComesBackWhenShownAgain) {
     EXPECT_TRUE(letGoWhileHidden(kRedBlueBig));
 }
 
-TEST_F(IdlePictures, ABackgroundSizedPictureIsKept) {
+TEST_F(IdlePictures, ABackgroundSizedPictureIsLetGoToo) {
     const std::string background = "background.png";
     sdl_testing::writePng(assets.file(background), 720, 1280,
                           [](int x, int) { return x < 360 ? kRed : kBlue; });
-    EXPECT_FALSE(letGoWhileHidden(background));
+    EXPECT_TRUE(letGoWhileHidden(background));
 }
 
 }  // namespace

@@ -101,6 +101,25 @@ SDL_Surface* DecodeAhead::take(const std::string& name) {
     return s;
 }
 
+SDL_Surface* DecodeAhead::takeIfDecoded(const std::string& name, bool& coming) {
+    std::unique_lock lock(mutex_);
+    auto it = items_.find(name);
+    coming = it != items_.end() && it->second.state != State::Done && !stopping_;
+    if (it == items_.end() || it->second.state != State::Done) return nullptr;
+    SDL_Surface* s = it->second.surface;
+    heldBytes_ -= bytesOf(s);
+    items_.erase(it);
+    return s;
+}
+
+long DecodeAhead::decodedPixels(const std::string& name, bool& coming) const {
+    std::lock_guard lock(mutex_);
+    auto it = items_.find(name);
+    coming = it != items_.end() && it->second.state != State::Done && !stopping_;
+    if (it == items_.end() || it->second.state != State::Done || !it->second.surface) return 0;
+    return static_cast<long>(it->second.surface->w) * it->second.surface->h;
+}
+
 bool DecodeAhead::askedFor(const std::string& name) const {
     std::lock_guard lock(mutex_);
     return seen_.count(name) != 0;

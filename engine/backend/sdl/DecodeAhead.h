@@ -39,6 +39,12 @@ class DecodeAhead {
     // The decoded picture, now owned by the caller; null when it was not asked for, is not
     // begun yet or could not be decoded.
     SDL_Surface* take(const std::string& name);
+    // The same without waiting: null while it is still queued or being decoded (`coming` then
+    // true) or when it was not asked for or could not be decoded (`coming` false).
+    SDL_Surface* takeIfDecoded(const std::string& name, bool& coming);
+    // Width times height of the decoded picture, without taking it; 0 when there is none (yet:
+    // `coming` as above).
+    long decodedPixels(const std::string& name, bool& coming) const;
     // Frees what was not taken, and decodes nothing more.
     void dropRest();
     // Decoded and not taken yet (for tests).

@@ -1,5 +1,8 @@
 #include "engine/backend/sdl/FreedMemory.h"
 
+// Any C library header says which C library this is; without one __GLIBC__ is never defined.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -9,6 +12,15 @@ namespace eng::sdl {
 void returnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+void giveBigBlocksBack() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // A big block freed before now may have raised the heap's own threshold for giving its top
+    // back; it goes back to glibc's first value.
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
 #endif
 }
 

@@ -9,5 +9,9 @@
 namespace eng::sdl {
 
 void returnFreedMemory();
+// From now on blocks of a megabyte and more (textures, pages, decoded pictures) are mapped on
+// their own and unmapped when freed, instead of staying in the heap after the first of them
+// goes; smaller blocks, such as those the renderer takes every frame, are left as they were.
+void giveBigBlocksBack();
 
 }  // namespace eng::sdl

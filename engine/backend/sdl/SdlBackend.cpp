@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/DecodeAhead.h"
 #include "engine/backend/sdl/DrawCommands.h"
 #include "engine/backend/sdl/Drivers.h"
+#include "engine/backend/sdl/FreedMemory.h"
 #include "engine/backend/sdl/GeometryBatch.h"
 #include "engine/backend/sdl/GlDriverLoad.h"
 #include "engine/backend/sdl/LabelCache.h"
@@ -59,6 +60,7 @@ bool SdlBackend::prepare(App& app, const BackendConfig& config) {
     if (window_) return true;
     if (prepared_) return true;
     app_ = &app;
+    sdl::giveBigBlocksBack();
     onFirstPresent_ = config.onFirstPresent;
     sdl::chooseVideoDriver();
     // The finger is the left button or the first finger, never both from one press.
@@ -270,6 +272,8 @@ void SdlBackend::draw(const DrawList& list) {
     if (haveFrame_ && !redrawWanted_ && list.revision() != 0 && list.revision() == drawnRevision_ &&
         boxW_ == frameW_ && boxH_ == frameH_) {
         ++skippedFrames_;
+        // What shows stays as it is; pictures on their way up go on meanwhile.
+        textures_->advanceUploads();
         return;
     }
     redrawWanted_ = false;
@@ -294,6 +298,8 @@ void SdlBackend::draw(const DrawList& list) {
     batch_->setFrame(frameW_, frameH_);
     const size_t callsBefore = batch_->calls();
     textures_->beginFrame(frameNumber_);
+    // Before anything is drawn, so no page the frame draws from is written to after it.
+    textures_->advanceUploads();
     drawCommands(list);
     batch_->flush();
     batch_->setClip(std::nullopt);
@@ -334,6 +340,16 @@ void SdlBackend::prefetch(const std::vector<std::string>& pictures) {
     // a few backgrounds held converted would be most of the window's memory.
     ahead_->add(app_->assets(), pictures, false);
     aheadUntil_ = frameNumber_ + kPrefetchFrames;
+}
+
+void SdlBackend::preload(const std::vector<std::string>& pictures) {
+    if (!app_ || !textures_) return;
+    prefetch(pictures);
+    textures_->ready(pictures, frameNumber_ + kPrefetchFrames);
+}
+
+size_t SdlBackend::picturesGoingUp() const {
+    return textures_ ? textures_->picturesGoingUp() : 0;
 }
 
 size_t SdlBackend::picturesDecodedAhead() const {

@@ -63,8 +63,11 @@ class SdlBackend : public Backend {
     void pollEvents(App& app) override;
     void draw(const DrawList& list) override;
     void prefetch(const std::vector<std::string>& pictures) override;
+    void preload(const std::vector<std::string>& pictures) override;
     // Pictures decoded ahead and not drawn yet (they are let go a while after the last prefetch).
     size_t picturesDecodedAhead() const;
+    // Pictures preloaded and not all up yet.
+    size_t picturesGoingUp() const;
     static constexpr uint64_t kPrefetchFrames = 600;  // 10 s at 60 frames a second
     bool screenshot(const std::string& path) override;
     void stop() override;

@@ -7,17 +7,18 @@
 #include "engine/App.h"
 #include "engine/backend/sdl/DecodeAhead.h"
 #include "engine/backend/sdl/FreedMemory.h"
+#include "engine/backend/sdl/PictureUpload.h"
 
 namespace eng::sdl {
 
 namespace {
 
-// Own textures this big are kept: decoding one again would take longer than a frame.
-constexpr long kKeptPixels = 512 * 512;
-
 // Pictures up to this many pixels are looked at for fully transparent borders; bigger ones
 // (backgrounds, panels) are uploaded as they were decoded, a converted copy less.
 constexpr long kTrimmedPixels = 512 * 512;
+
+// Small pictures readied in one frame (each a decoded picture converted and placed).
+constexpr int kSmallPicturesPerFrame = 4;
 
 // The part of an ARGB8888 picture with any alpha, and a ring of one pixel around it: filtering
 // samples that ring at the part's edge. A fully transparent picture keeps one pixel.
@@ -46,27 +47,25 @@ SDL_Rect heldPart(SDL_Surface* argb) {
     return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-SDL_Texture* ownTexture(SDL_Renderer* renderer, SDL_Surface* s, const SDL_Rect* part) {
-    SDL_Texture* t = nullptr;
-    if (!part) {
-        t = SDL_CreateTextureFromSurface(renderer, s);
-    } else if ((t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      part->w, part->h))) {
-        const auto* first = static_cast<const uint8_t*>(s->pixels) + size_t(part->y) * s->pitch +
-                            size_t(part->x) * 4;
-        if (SDL_UpdateTexture(t, nullptr, first, s->pitch) != 0) {
-            SDL_DestroyTexture(t);
-            t = nullptr;
-        }
-    }
-    if (t) {
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    }
-    return t;
+bool big(const SDL_Surface* s) {
+    return static_cast<long>(s->w) * s->h > kTrimmedPixels;
 }
 
 }  // namespace
+
+// A big picture going up in bands, with the pixels it is read from (owned).
+struct TextureCache::Upload {
+    std::unique_ptr<PictureUpload> upload;
+    SDL_Surface* decoded = nullptr;
+    Texture texture;  // what it becomes, without its texture until it is up
+    ~Upload() {
+        upload.reset();
+        if (decoded) SDL_FreeSurface(decoded);
+    }
+};
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Atlas& atlas)
+    : renderer_(renderer), atlas_(atlas) {}
 
 TextureCache::~TextureCache() {
     clear();
@@ -84,15 +83,191 @@ void TextureCache::freeDecoded() {
     freeAfterFrame_.clear();
 }
 
+// A big picture's pixels not kept are let go after the frame: giving back that many pages while
+// the frame is drawn costs it about a millisecond.
+void TextureCache::doneWith(const std::string& name, SDL_Surface* s) {
+    if (KeptPictures::worthKeeping(s))
+        kept_.keep(name, s);
+    else
+        freeAfterFrame_.push_back(s);
+}
+
+bool TextureCache::holds(std::string_view name) const {
+    return textures_.find(name) != textures_.end() || uploads_.find(name) != uploads_.end();
+}
+
 const Texture& TextureCache::get(std::string_view name) {
     auto it = textures_.find(name);
     if (it == textures_.end()) {
+        if (auto up = uploads_.find(name); up != uploads_.end()) {
+            Texture& t = finishUpload(up);
+            t.lastUse = frame_;
+            return t;
+        }
         std::string key(name);
-        it = textures_.emplace(key, load(key)).first;
+        it = textures_.emplace(key, load(key, decoded(key, true), false)).first;
     }
     Texture& t = it->second;
     t.lastUse = frame_;
     return t;
+}
+
+SDL_Surface* TextureCache::decoded(const std::string& name, bool wait) {
+    if (name.empty()) return nullptr;
+    if (SDL_Surface* s = kept_.take(name)) return s;
+    if (ahead_) {
+        bool coming = false;
+        SDL_Surface* s = wait ? ahead_->take(name) : ahead_->takeIfDecoded(name, coming);
+        if (s || coming) return s;
+    }
+    const std::string path = App::instance().assets().fullPath(name);
+    if (path.empty()) return nullptr;
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) log("picture unreadable: " + name + " (" + IMG_GetError() + ")");
+    return s;
+}
+
+// Takes `surface` (null: the picture cannot be had). A big picture with `spread` is left going
+// up in uploads_ and the texture returned is empty.
+Texture TextureCache::load(const std::string& name, SDL_Surface* surface, bool spread) {
+    if (!surface) {
+        if (!name.empty() && App::instance().assets().fullPath(name).empty())
+            log("picture not found: " + name);
+        return {};
+    }
+    Texture t;
+    t.width = surface->w;
+    t.height = surface->h;
+    t.held = SDL_Rect{0, 0, surface->w, surface->h};
+    if (big(surface)) {
+        std::unique_ptr<PictureUpload> upload = PictureUpload::start(renderer_, surface, t.held);
+        if (upload && spread) {
+            auto up = std::make_unique<Upload>();
+            up->upload = std::move(upload);
+            up->decoded = surface;
+            up->texture = t;
+            uploads_.insert_or_assign(name, std::move(up));
+            return {};
+        }
+        if (upload && upload->finish()) t.texture = upload->takeTexture();
+        doneWith(name, surface);
+    } else {
+        // The first frame's own pictures (decoded while the renderer opened) open no atlas page
+        // (a page is 4 MB for the rasteriser to clear, a good part of that frame): the few
+        // small ones get textures of their own, which go once idle.
+        const bool firstFrames =
+            frame_ == firstFrame_ && ahead_ && ahead_->askedFor(name) && atlas_.pageCount() == 0;
+        t = loadSmall(surface, t, !firstFrames);
+    }
+    if (!t.texture) {
+        log("picture could not become a texture: " + name + " (" + SDL_GetError() + ")");
+        return {};
+    }
+    return t;
+}
+
+// Small pictures keep only their part with alpha, in the atlas when it fits and `shared`.
+Texture TextureCache::loadSmall(SDL_Surface* surface, Texture t, bool shared) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!argb) return t;
+    SDL_LockSurface(argb);
+    t.held = heldPart(argb);
+    AtlasPlace place;
+    if (shared && atlas_.place(argb, t.held, place)) {
+        const float size = static_cast<float>(place.pageSize);
+        t.texture = place.page;
+        t.inAtlas = true;
+        t.place = place;
+        t.u0 = place.rect.x / size;
+        t.v0 = place.rect.y / size;
+        t.du = place.rect.w / size;
+        t.dv = place.rect.h / size;
+    } else if (auto own = PictureUpload::start(renderer_, argb, t.held); own && own->finish()) {
+        t.texture = own->takeTexture();
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return t;
+}
+
+// Puts the rest of the picture up and moves it among the pictures held.
+Texture& TextureCache::finishUpload(Uploads::iterator it) {
+    const std::string name = it->first;
+    Upload& up = *it->second;
+    Texture t = up.texture;
+    if (up.upload->finish()) {
+        t.texture = up.upload->takeTexture();
+    } else {
+        log("picture could not become a texture: " + name + " (" + SDL_GetError() + ")");
+        t = Texture{};
+    }
+    doneWith(name, up.decoded);
+    up.decoded = nullptr;
+    uploads_.erase(it);
+    return textures_.insert_or_assign(name, t).first->second;
+}
+
+void TextureCache::ready(const std::vector<std::string>& names, uint64_t keepUntil) {
+    for (const std::string& name : names) {
+        if (name.empty()) continue;
+        if (auto it = textures_.find(name); it != textures_.end()) {
+            it->second.keptUntil = std::max(it->second.keptUntil, keepUntil);
+            continue;
+        }
+        if (auto up = uploads_.find(name); up != uploads_.end()) {
+            up->second->texture.keptUntil = std::max(up->second->texture.keptUntil, keepUntil);
+            continue;
+        }
+        readying_.emplace_back(name, keepUntil);
+    }
+}
+
+// False while its pixels are still being decoded ahead. Only big pictures are put up ahead: a
+// small one is converted and placed in well under a millisecond when first drawn, and waits
+// decoded till then (so the atlas holds the pieces in the order the screens draw them).
+bool TextureCache::readyOne(const std::string& name) {
+    if (holds(name)) return true;
+    SDL_Surface* s = kept_.take(name);
+    if (!s && ahead_) {
+        bool coming = false;
+        const long pixels = ahead_->decodedPixels(name, coming);
+        if (coming) return false;
+        if (pixels > 0 && pixels <= kTrimmedPixels) return true;
+        s = ahead_->takeIfDecoded(name, coming);
+    }
+    if (!s) s = decoded(name, true);
+    if (s && !big(s)) {
+        textures_.insert_or_assign(name, load(name, s, false));
+        return true;
+    }
+    Texture t = load(name, s, true);
+    if (!uploads_.count(name)) textures_.insert_or_assign(name, t);
+    return true;
+}
+
+void TextureCache::advanceUploads() {
+    if (!uploads_.empty()) {
+        auto it = uploads_.begin();
+        Upload& up = *it->second;
+        if (!up.upload->advance(PictureUpload::kBandRows) || up.upload->done()) finishUpload(it);
+        return;
+    }
+    int budget = kSmallPicturesPerFrame;
+    for (size_t n = readying_.size(); n > 0 && budget > 0 && uploads_.empty(); --n) {
+        auto [name, until] = readying_.front();
+        readying_.pop_front();
+        if (frame_ > until) continue;  // asked for long ago and never shown: nothing is kept
+        if (!readyOne(name)) {
+            readying_.emplace_back(std::move(name), until);
+            continue;
+        }
+        --budget;
+        if (auto up = uploads_.find(name); up != uploads_.end())
+            up->second->texture.keptUntil = until;
+        else if (auto it = textures_.find(name); it != textures_.end())
+            it->second.keptUntil = std::max(it->second.keptUntil, until);
+    }
 }
 
 void TextureCache::release(Texture& t) {
@@ -111,8 +286,7 @@ void TextureCache::dropIdle() {
     bool dropped = false;
     for (auto it = textures_.begin(); it != textures_.end();) {
         Texture& t = it->second;
-        const bool forget = t.texture && t.lastUse < since &&
-                            (t.inAtlas || static_cast<long>(t.width) * t.height < kKeptPixels);
+        const bool forget = t.texture && t.lastUse < since && t.keptUntil < frame_;
         if (forget) release(t);
         dropped = dropped || forget;
         it = forget ? textures_.erase(it) : std::next(it);
@@ -120,69 +294,11 @@ void TextureCache::dropIdle() {
     if (dropped) returnFreedMemory();
 }
 
-Texture TextureCache::load(const std::string& name) {
-    if (name.empty()) return {};
-    std::string path = App::instance().assets().fullPath(name);
-    if (path.empty()) {
-        log("picture not found: " + name);
-        return {};
-    }
-    SDL_Surface* surface = ahead_ ? ahead_->take(name) : nullptr;
-    if (!surface) surface = IMG_Load(path.c_str());
-    if (!surface) {
-        log("picture unreadable: " + name + " (" + IMG_GetError() + ")");
-        return {};
-    }
-    Texture t;
-    t.width = surface->w;
-    t.height = surface->h;
-    t.held = SDL_Rect{0, 0, surface->w, surface->h};
-    SDL_Surface* argb = static_cast<long>(surface->w) * surface->h <= kTrimmedPixels
-                            ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)
-                            : nullptr;
-    if (argb) {
-        SDL_LockSurface(argb);
-        t.held = heldPart(argb);
-    }
-    AtlasPlace place;
-    // The first frame's own pictures (decoded while the renderer opened) open no atlas page (a
-    // page is 4 MB for the rasteriser to clear, a good part of that frame): the few small ones
-    // get textures of their own, which go once idle.
-    const bool firstFrames =
-        frame_ == firstFrame_ && ahead_ && ahead_->askedFor(name) && atlas_.pageCount() == 0;
-    if (argb && !firstFrames && atlas_.place(argb, t.held, place)) {
-        const float size = static_cast<float>(place.pageSize);
-        t.texture = place.page;
-        t.inAtlas = true;
-        t.place = place;
-        t.u0 = place.rect.x / size;
-        t.v0 = place.rect.y / size;
-        t.du = place.rect.w / size;
-        t.dv = place.rect.h / size;
-    } else {
-        t.texture = ownTexture(renderer_, argb ? argb : surface, argb ? &t.held : nullptr);
-    }
-    if (argb) {
-        SDL_UnlockSurface(argb);
-        SDL_FreeSurface(argb);
-    }
-    // A big picture's pixels are let go after the frame: giving back that many pages while the
-    // frame is drawn costs it about a millisecond.
-    if (static_cast<long>(surface->w) * surface->h > kTrimmedPixels)
-        freeAfterFrame_.push_back(surface);
-    else
-        SDL_FreeSurface(surface);
-
-    if (!t.texture) {
-        log("picture could not become a texture: " + name + " (" + SDL_GetError() + ")");
-        return {};
-    }
-    return t;
-}
-
 void TextureCache::clear() {
     for (auto& [name, t] : textures_) release(t);
     textures_.clear();
+    uploads_.clear();
+    readying_.clear();
 }
 
 }  // namespace eng::sdl

@@ -5,13 +5,18 @@
 // Decoded pixels live only until they are uploaded, and only the part of a picture that is not
 // fully transparent is kept (with a ring of its transparent pixels, so filtering at its edge is
 // as before): animation frames are mostly empty. Pictures not drawn for a while are let go one
-// by one and loaded again on their next use, so a screen's animation frames stay only while the
-// screen shows them; pictures as big as backgrounds stay, since loading one again would stall a
-// frame.
+// by one and loaded again on their next use, so a screen's pictures stay only while the screen
+// shows them. A big picture of one byte a pixel (a palette background, a quarter of its texture)
+// keeps its decoded pixels when its texture goes (KeptPictures.h), so bringing it back is a copy
+// and not a decode.
+// Pictures the next screen will show can be readied ahead (ready()): taken decoded from the
+// helper thread and uploaded a band of rows a frame (advanceUploads()), and kept until a while
+// after they were asked for. A picture drawn before its bands are all up is finished at once.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,10 +25,12 @@
 #include <vector>
 
 #include "engine/backend/sdl/Atlas.h"
+#include "engine/backend/sdl/KeptPictures.h"
 
 namespace eng::sdl {
 
 class DecodeAhead;
+class PictureUpload;
 
 struct Texture {
     SDL_Texture* texture = nullptr;  // owned by the cache or the atlas
@@ -33,8 +40,9 @@ struct Texture {
     // Where the held part lies in the texture, as fractions of the texture.
     float u0 = 0, v0 = 0, du = 1, dv = 1;
     bool inAtlas = false;
-    AtlasPlace place;      // when inAtlas
-    uint64_t lastUse = 0;  // the frame that last drew it
+    AtlasPlace place;        // when inAtlas
+    uint64_t lastUse = 0;    // the frame that last drew it
+    uint64_t keptUntil = 0;  // readied ahead: not let go before this frame
     // A picture point (pixels, top-left origin) in texture coordinates, never outside the held
     // part: the renderer refuses a whole batch for one coordinate a rounding off its texture.
     float u(float x) const { return u0 + std::clamp((x - held.x) / held.w, 0.0f, 1.0f) * du; }
@@ -44,7 +52,7 @@ struct Texture {
 class TextureCache {
   public:
     // `atlas` outlives the cache.
-    TextureCache(SDL_Renderer* renderer, Atlas& atlas) : renderer_(renderer), atlas_(atlas) {}
+    TextureCache(SDL_Renderer* renderer, Atlas& atlas);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -55,8 +63,18 @@ class TextureCache {
     // The frame being drawn; pictures got from now on count as used on it. Lets go of the
     // decoded pixels the frame before kept.
     void beginFrame(uint64_t frame);
-    // The picture for an asset name; texture is null when it cannot be had.
+    // The picture for an asset name, finished if it was still going up; texture is null when
+    // it cannot be had.
     const Texture& get(std::string_view name);
+    // Whether the picture is held now (its texture up or going up).
+    bool holds(std::string_view name) const;
+    // Readies the pictures over the coming frames and keeps them until `keepUntil` (a frame).
+    void ready(const std::vector<std::string>& names, uint64_t keepUntil);
+    // Work for one frame on the pictures being readied: at most one band of a big picture, or a
+    // few small pictures whose decoded pixels are waiting.
+    void advanceUploads();
+    // Pictures asked for by ready() that are not up yet.
+    size_t picturesGoingUp() const { return readying_.size() + uploads_.size(); }
     // Lets go of pictures idle for longer than kIdleFrames (checked every so often).
     void dropIdle();
     static constexpr uint64_t kIdleFrames = 90;  // 1.5 s at 60 frames a second
@@ -65,17 +83,34 @@ class TextureCache {
     size_t size() const { return textures_.size(); }
 
   private:
-    Texture load(const std::string& name);
-    void release(Texture& t);
-    void freeDecoded();
-    SDL_Renderer* renderer_;
-    Atlas& atlas_;
-    DecodeAhead* ahead_ = nullptr;
+    struct Upload;
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::unordered_map<std::string, Texture, NameHash, std::equal_to<>> textures_;
+    template <typename T>
+    using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
+    // The picture's decoded pixels: kept, decoded ahead, or read now (`wait`: a picture still
+    // being decoded ahead is waited for; otherwise null until it is done).
+    SDL_Surface* decoded(const std::string& name, bool wait);
+    Texture load(const std::string& name, SDL_Surface* surface, bool spread);
+    Texture loadSmall(SDL_Surface* surface, Texture t, bool shared);
+    using Uploads = ByName<std::unique_ptr<Upload>>;
+    Texture& finishUpload(Uploads::iterator it);
+    void release(Texture& t);
+    bool readyOne(const std::string& name);
+    // Decoded pixels done with: kept when worth it, else freed after the frame.
+    void doneWith(const std::string& name, SDL_Surface* s);
+    void freeDecoded();
+
+    SDL_Renderer* renderer_;
+    Atlas& atlas_;
+    DecodeAhead* ahead_ = nullptr;
+    KeptPictures kept_;
+    ByName<Texture> textures_;
+    Uploads uploads_;  // big pictures going up, with their pixels
+    std::deque<std::pair<std::string, uint64_t>> readying_;  // names asked for, until when
     uint64_t frame_ = 0, lastSweep_ = 0;
     uint64_t firstFrame_ = 0;                   // the first frame this cache drew
     std::vector<SDL_Surface*> freeAfterFrame_;  // owned: big pictures' pixels, uploaded

@@ -1,0 +1,70 @@
+#include "engine/backend/sdl/PictureUpload.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace eng::sdl {
+
+namespace {
+
+// Rows of `s` (its own layout, a palette shared), as a surface over the same pixels.
+SDL_Surface* rowsOf(SDL_Surface* s, const SDL_Rect& part, int row, int rows) {
+    const int bytesPerPixel = s->format->BytesPerPixel;
+    auto* first = static_cast<uint8_t*>(s->pixels) + size_t(part.y + row) * s->pitch +
+                  size_t(part.x) * bytesPerPixel;
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+        first, part.w, rows, s->format->BitsPerPixel, s->pitch, s->format->format);
+    if (!view) return nullptr;
+    if (s->format->palette) SDL_SetSurfacePalette(view, s->format->palette);
+    Uint32 key = 0;
+    if (SDL_GetColorKey(s, &key) == 0) SDL_SetColorKey(view, SDL_TRUE, key);
+    return view;
+}
+
+}  // namespace
+
+std::unique_ptr<PictureUpload> PictureUpload::start(SDL_Renderer* renderer, SDL_Surface* decoded,
+                                                    const SDL_Rect& part) {
+    // Pixels smaller than a byte cannot be cut at any column; such files are not shipped.
+    if (!decoded || decoded->format->BitsPerPixel < 8 || part.w <= 0 || part.h <= 0) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       part.w, part.h);
+    if (!t) return nullptr;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<PictureUpload>(new PictureUpload(t, decoded, part));
+}
+
+PictureUpload::~PictureUpload() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+SDL_Texture* PictureUpload::takeTexture() {
+    SDL_Texture* t = texture_;
+    texture_ = nullptr;
+    return t;
+}
+
+bool PictureUpload::advance(int rows) {
+    if (!texture_) return false;
+    if (SDL_MUSTLOCK(decoded_)) SDL_LockSurface(decoded_);
+    bool ok = true;
+    while (ok && rows > 0 && !done()) {
+        const int n = std::min({rows, rowsLeft(), kBandRows});
+        const SDL_Rect dst{0, nextRow_, part_.w, n};
+        SDL_Surface* view = rowsOf(decoded_, part_, nextRow_, n);
+        const bool asIs = view && view->format->format == SDL_PIXELFORMAT_ARGB8888;
+        SDL_Surface* argb =
+            view && !asIs ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        const SDL_Surface* band = asIs ? view : argb;
+        ok = band && SDL_UpdateTexture(texture_, &dst, band->pixels, band->pitch) == 0;
+        if (argb) SDL_FreeSurface(argb);
+        if (view) SDL_FreeSurface(view);
+        nextRow_ += n;
+        rows -= n;
+    }
+    if (SDL_MUSTLOCK(decoded_)) SDL_UnlockSurface(decoded_);
+    return ok;
+}
+
+}  // namespace eng::sdl
