@@ -49,12 +49,31 @@ TEST_F(GenerateCommand, CountWritesOneFilePerSeedIntoTheFolder) {
     EXPECT_FALSE(fs::exists(out / "0.map"));
 }
 
+TEST_F(GenerateCommand, ThreadsWriteTheSameFilesAsOne) {
+    const auto run = [&](const char* threads, const fs::path& out) {
+        return stagegen::commandGenerate({"--count", "7", "--seed", "11", "--size", "6x6",
+                                          "--bulbs", "8", "--difficulty", "20", "--threads",
+                                          threads, "-o", out.string()});
+    };
+    ASSERT_EQ(run("1", dir / "one"), 0);
+    ASSERT_EQ(run("3", dir / "three"), 0);
+    for (int i = 1; i <= 7; ++i) {
+        const std::string name = std::to_string(i) + ".map";
+        EXPECT_FALSE(read(dir / "one" / name).empty()) << i;
+        EXPECT_EQ(read(dir / "three" / name), read(dir / "one" / name)) << i;
+    }
+    EXPECT_FALSE(fs::exists(dir / "three" / "8.map"));
+}
+
 TEST_F(GenerateCommand, CountNeedsAFolderAndAtLeastOneStage) {
     const std::vector<stagegen::Args> refused = {
         {"--count", "2", "--seed", "1", "--size", "5x5", "--bulbs", "4"},
         {"--count", "0", "--seed", "1", "--size", "5x5", "--bulbs", "4", "-o", dir.string()},
         {"--count", "-3", "--seed", "1", "--size", "5x5", "--bulbs", "4", "-o", dir.string()},
         {"--count", "two", "--seed", "1", "--size", "5x5", "--bulbs", "4", "-o", dir.string()},
+        {"--count", "2", "--seed", "1", "--size", "5x5", "--bulbs", "4", "--threads", "0", "-o",
+         dir.string()},
+        {"--threads", "2", "--seed", "1", "--size", "5x5", "--bulbs", "4", "-o", dir.string()},
     };
     for (const auto& args : refused) {
         EXPECT_EQ(stagegen::commandGenerate(args), 2) << args[1];

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "tools/stagegen/Commands.h"
 #include "tools/stagegen/Generator.h"
@@ -14,13 +18,15 @@ namespace {
 const char* const kUsage =
     "usage: stagegen generate --seed N --size WxH --bulbs K [--question Q] [--powers P]\n"
     "                         [--difficulty D] [--max-number M] [-o FILE]\n"
-    "       stagegen generate --count C --seed N ... -o DIR\n"
-    "                         (C stages, seeds N to N+C-1, written as DIR/1.map to DIR/C.map)\n";
+    "       stagegen generate --count C --seed N ... -o DIR [--threads T]\n"
+    "                         (C stages, seeds N to N+C-1, written as DIR/1.map to DIR/C.map;\n"
+    "                         the files do not depend on T)\n";
 
 struct Request {
     GenerateOptions options;
     std::uint64_t seed = 0;
     std::int64_t count = 0;  // 0: one stage, to -o FILE or standard output
+    int threads = 1;
     std::string out;
 };
 
@@ -38,11 +44,14 @@ bool readOptions(Options& in, Request& r) {
     if (auto m = in.number("--max-number")) o.maxNumber = static_cast<int>(*m);
     const auto count = in.number("--count");
     if (count) r.count = *count;
+    const auto threads = in.number("--threads");
+    if (threads) r.threads = static_cast<int>(std::clamp<std::int64_t>(*threads, 1, 256));
     if (auto f = in.text("-o")) r.out = *f;
     in.finish();
-    // Many stages need a folder to go to.
+    // Many stages need a folder to go to; threads only share out many stages.
     const bool countFits = !count || (*count >= 1 && !r.out.empty());
-    return in.ok() && s && size && bulbs && countFits;
+    const bool threadsFit = !threads || (count && *threads >= 1);
+    return in.ok() && s && size && bulbs && countFits && threadsFit;
 }
 
 bool writeText(const std::string& path, const std::string& text) {
@@ -76,7 +85,29 @@ int generateOne(const Request& r) {
     return 0;
 }
 
+// Makes and writes stage `i` of a run; false once it cannot, with the reason on stderr.
+bool makeStage(const Request& r, std::int64_t i) {
+    namespace fs = std::filesystem;
+    const std::uint64_t seed = r.seed + static_cast<std::uint64_t>(i - 1);
+    const auto text = makeText(r.options, seed, nullptr);
+    if (!text) {
+        std::fprintf(stderr,
+                     "stagegen generate: stage %lld (seed %llu): no stage with a "
+                     "unique solution found\n",
+                     static_cast<long long>(i), static_cast<unsigned long long>(seed));
+        return false;
+    }
+    const std::string path = (fs::path(r.out) / (std::to_string(i) + ".map")).string();
+    if (!writeText(path, *text)) {
+        std::fprintf(stderr, "stagegen generate: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 // Many stages in one run: the set's tools and benchmarks pay for one process, not one a stage.
+// Each stage depends only on its seed, so threads taking the next stage in turn write the same
+// files as one thread; the first stage that fails stops every thread from taking more.
 int generateMany(const Request& r) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -86,22 +117,19 @@ int generateMany(const Request& r) {
         return 1;
     }
     const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t i = 1; i <= r.count; ++i) {
-        const std::uint64_t seed = r.seed + static_cast<std::uint64_t>(i - 1);
-        const auto text = makeText(r.options, seed, nullptr);
-        if (!text) {
-            std::fprintf(stderr,
-                         "stagegen generate: stage %lld (seed %llu): no stage with a "
-                         "unique solution found\n",
-                         static_cast<long long>(i), static_cast<unsigned long long>(seed));
-            return 1;
+    std::atomic<std::int64_t> next{1};
+    std::atomic<bool> failed{false};
+    auto worker = [&] {
+        for (std::int64_t i; !failed && (i = next++) <= r.count;) {
+            if (!makeStage(r, i)) failed = true;
         }
-        const std::string path = (fs::path(r.out) / (std::to_string(i) + ".map")).string();
-        if (!writeText(path, *text)) {
-            std::fprintf(stderr, "stagegen generate: cannot write %s\n", path.c_str());
-            return 1;
-        }
-    }
+    };
+    std::vector<std::thread> pool;
+    const int threads = static_cast<int>(std::min<std::int64_t>(r.threads, r.count));
+    for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool) t.join();
+    if (failed) return 1;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr, "%lld stages in %.3f s (%.0f a second)\n", static_cast<long long>(r.count),

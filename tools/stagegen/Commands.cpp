@@ -16,9 +16,9 @@ const char* const kUsage =
     "  generate --seed N --size WxH --bulbs K [--question Q] [--powers P]\n"
     "           [--difficulty D] [-o FILE]\n"
     "                                  make one stage with a unique solution\n"
-    "  generate --count C --seed N ... -o DIR\n"
+    "  generate --count C --seed N ... -o DIR [--threads T]\n"
     "                                  make C stages (seeds N..N+C-1) as DIR/1.map..DIR/C.map\n"
-    "  generate-set --out DIR [--seed N]\n"
+    "  generate-set --out DIR [--seed N] [--threads T]\n"
     "                                  make the whole 7 x 60 stage set\n"
     "  chart DIR OUT.svg               draw the difficulty of the set under DIR\n";
 
