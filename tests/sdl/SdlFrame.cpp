@@ -134,12 +134,17 @@ eng::Color4B SdlFrame::at(const Picture& p, eng::Vec2 world) const {
     return p.at(x, y);
 }
 
+void SdlFrame::copyShippedAsset(const std::string& name) {
+    namespace fs = std::filesystem;
+    fs::create_directories((assets.path() / name).parent_path());
+    fs::copy_file(fs::path(WATTSOME_ASSETS_DIR) / name, assets.path() / name);
+}
+
 void SdlFrameWithFont::SetUp() {
     const std::filesystem::path font = std::filesystem::path(WATTSOME_ASSETS_DIR) / kFont;
     if (!std::filesystem::exists(font)) GTEST_SKIP() << "no font at " << font;
     SdlFrame::SetUp();
-    std::filesystem::create_directories(assets.path() / "fonts");
-    std::filesystem::copy_file(font, assets.path() / kFont);
+    copyShippedAsset(kFont);
 }
 
 }  // namespace sdl_testing

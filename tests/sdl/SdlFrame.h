@@ -56,6 +56,8 @@ class SdlFrame : public ::testing::Test {
     eng::Color4B at(const Picture& p, eng::Vec2 world) const;
     // A world point's pixel in the frame.
     void toPixel(eng::Vec2 world, int& x, int& y) const;
+    // Puts one of the game's shipped assets into this frame's assets, under the same name.
+    void copyShippedAsset(const std::string& name);
 
     testing_support::TempFolder assets;
     eng::SdlBackend backend;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 #include <tuple>
 
@@ -26,11 +25,7 @@ class FirstPictures : public sdl_testing::SdlFrame {
   protected:
     void SetUp() override {
         SdlFrame::SetUp();
-        namespace fs = std::filesystem;
-        for (const char* name : {kBackground, kSpark}) {
-            fs::create_directories((assets.path() / name).parent_path());
-            fs::copy_file(fs::path(WATTSOME_ASSETS_DIR) / name, assets.path() / name);
-        }
+        for (const char* name : {kBackground, kSpark}) copyShippedAsset(name);
     }
     // The small scene every check draws: the background, the spark over it, a picture of ours.
     void addScene() {

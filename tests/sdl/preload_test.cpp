@@ -5,7 +5,6 @@
 // screen is away comes back from its kept pixels, the same again.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <tuple>
 
 #include "engine/Sprite.h"
@@ -24,10 +23,7 @@ class Preload : public sdl_testing::SdlFrame {
   protected:
     void SetUp() override {
         SdlFrame::SetUp();
-        namespace fs = std::filesystem;
-        fs::create_directories((assets.path() / kPaletteBackground).parent_path());
-        fs::copy_file(fs::path(WATTSOME_ASSETS_DIR) / kPaletteBackground,
-                      assets.path() / kPaletteBackground);
+        copyShippedAsset(kPaletteBackground);
         // Rows and columns of every shade, half transparent in its lower part.
         sdl_testing::writePng(assets.file(kColourBackground), 720, 1280, [](int x, int y) {
             return eng::Color4B{static_cast<uint8_t>(x * 255 / 719), static_cast<uint8_t>(y % 256),
