@@ -10,12 +10,15 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/backend/sdl/Atlas.h"
+#include "engine/backend/sdl/TextureCache.h"
 #include "tests/sdl/SdlFrame.h"
 
 namespace {
 
 using eng::sdl::Atlas;
 using eng::sdl::AtlasPlace;
+
+class AtlasFrame : public sdl_testing::SdlFrame {};
 
 class AtlasPages : public ::testing::Test {
   protected:
@@ -102,6 +105,79 @@ TEST_F(AtlasPages, PiecesTooBigForAPageAreRefused) {
     EXPECT_FALSE(atlas->place(big, p));
     EXPECT_EQ(atlas->pageCount(), 0u);
     SDL_FreeSurface(big);
+}
+
+TEST_F(AtlasPages, PageTexturesAreAsTallAsTheirShelvesInPowersOfTwo) {
+    atlas = std::make_unique<Atlas>(renderer, 1024);
+    // Pieces of 254 x 254 take a shelf of 256 rows, four to a shelf.
+    std::vector<AtlasPlace> top = fill(4, 254, 254);
+    if (atlas->textureRows() == 1024) GTEST_SKIP() << "this renderer cannot copy pages";
+    EXPECT_EQ(atlas->textureRows(), 256);
+    std::vector<AtlasPlace> second = fill(1, 254, 254);
+    EXPECT_EQ(atlas->textureRows(), 512);
+    std::vector<AtlasPlace> third = fill(1, 100, 100);
+    EXPECT_EQ(atlas->textureRows(), 1024);
+    EXPECT_EQ(atlas->pageCount(), 1u);
+    // Pieces never move as their page grows; the texture coordinates follow its height.
+    EXPECT_EQ(top[0].rect.y, 1);
+    EXPECT_EQ(second[0].rect.y, 257);
+    EXPECT_FLOAT_EQ(atlas->uv(second[0]).v0, 257.0f / 1024);
+    // The lowest shelves let go: the page shrinks to what is left, down to its least height.
+    atlas->release(third[0]);
+    EXPECT_EQ(atlas->textureRows(), 512);
+    EXPECT_FLOAT_EQ(atlas->uv(second[0]).v0, 257.0f / 512);
+    atlas->release(second[0]);
+    EXPECT_EQ(atlas->textureRows(), 256);
+    // A shelf in the middle let go keeps the page as tall as the one below it.
+    second = fill(1, 254, 254);
+    for (const AtlasPlace& p : top) atlas->release(p);
+    EXPECT_EQ(atlas->textureRows(), 512);
+    atlas->release(second[0]);
+    EXPECT_EQ(atlas->pageCount(), 0u);
+    EXPECT_EQ(atlas->textureRows(), 0);
+}
+
+// Pictures whose page grows under them, or shrinks after others are let go, draw exactly as
+// before, on every pixel: the page is copied texel for texel and its coordinates scale exactly.
+TEST_F(AtlasFrame, PicturesDrawTheSameWhileTheirPageGrowsAndShrinks) {
+    // Sharp changes from texel to texel, so that any change in where filtering samples shows.
+    sdl_testing::writePng(assets.file("pattern.png"), 120, 90, [](int x, int y) {
+        return eng::Color4B{static_cast<uint8_t>(x * 37 % 256), static_cast<uint8_t>(y * 59 % 256),
+                            static_cast<uint8_t>((x * y) % 256), 255};
+    });
+    for (int i = 0; i < 6; ++i)
+        sdl_testing::writePng(assets.file("filler" + std::to_string(i) + ".png"), 250, 250,
+                              [i](int, int) {
+                                  return eng::Color4B{0, static_cast<uint8_t>(40 * i), 90, 255};
+                              });
+    auto pattern = eng::Sprite::create("pattern.png");
+    pattern->setPosition(240, 400);
+    pattern->setScale(1.37f);
+    pattern->setRotation(17);
+    scene->addChild(pattern);
+    const sdl_testing::Picture alone = frame();
+    const long rowsAlone = backend.atlasRows();
+
+    std::vector<eng::Ptr<eng::Sprite>> fillers;
+    for (int i = 0; i < 6; ++i) {
+        fillers.push_back(eng::Sprite::create("filler" + std::to_string(i) + ".png"));
+        fillers.back()->setPosition(60 + 10 * i, 60);
+        fillers.back()->setScale(0.1f);
+        scene->addChild(fillers.back());
+    }
+    frame();
+    if (backend.atlasRows() == rowsAlone) GTEST_SKIP() << "pages do not grow on this renderer";
+    EXPECT_GT(backend.atlasRows(), rowsAlone);
+    for (auto& f : fillers) f->removeFromParent();
+    EXPECT_EQ(frame().rgba, alone.rgba) << "after the page grew";
+    // The fillers go once idle, and the page shrinks back.
+    for (uint64_t i = 0; i <= eng::sdl::TextureCache::kIdleFrames + 40; ++i) {
+        eng::App::instance().step(eng::App::kFrame);
+        backend.redrawNext();
+        backend.draw(eng::App::instance().drawList());
+    }
+    EXPECT_EQ(backend.atlasRows(), rowsAlone);
+    EXPECT_EQ(frame().rgba, alone.rgba) << "after the page shrank";
 }
 
 class SharedPages : public sdl_testing::SdlFrameWithFont {};

@@ -30,7 +30,13 @@ bool closeInHeight(int shelfHeight, int h) {
     return shelfHeight >= h && shelfHeight <= h + std::max(4, h / 2);
 }
 
+// The shortest page texture: 256 KB at 1024 px across.
+constexpr int kLeastRows = 64;
+
 }  // namespace
+
+Atlas::Atlas(SDL_Renderer* renderer, int pageSize)
+    : renderer_(renderer), pageSize_(pageSize), copy_(renderer) {}
 
 int Atlas::pageSizeFor(SDL_Renderer* r) {
     SDL_RendererInfo info;
@@ -59,17 +65,67 @@ void Atlas::clear() {
     pages_.clear();
 }
 
-bool Atlas::openPage(size_t& index) {
+long Atlas::textureRows() const {
+    long rows = 0;
+    for (const Page& p : pages_)
+        if (p.texture) rows += p.height;
+    return rows;
+}
+
+int Atlas::heightFor(int rows) const {
+    if (!copy_.available()) return pageSize_;
+    int h = kLeastRows;
+    while (h < rows && h < pageSize_) h *= 2;
+    return std::min(h, pageSize_);
+}
+
+SDL_Texture* Atlas::newTexture(int height) const {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
-    if (!t) return false;
+                                       SDL_TEXTUREACCESS_STATIC, pageSize_, height);
+    if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+bool Atlas::resize(Page& p, int height) {
+    if (height == p.height) return true;
+    SDL_Texture* t = newTexture(height);
+    if (!t) return false;
+    if (!copy_.copy(p.texture, t, pageSize_, std::min(height, p.height))) {
+        SDL_DestroyTexture(t);
+        return false;
+    }
+    SDL_DestroyTexture(p.texture);
+    p.texture = t;
+    p.height = height;
+    return true;
+}
+
+void Atlas::shrinkToShelves(Page& p) {
+    const int bottom = p.shelves.empty() ? 0 : p.shelves.back().y + p.shelves.back().height;
+    const int height = heightFor(bottom);
+    if (height < p.height) resize(p, height);
+}
+
+AtlasUv Atlas::uv(const AtlasPlace& place) const {
+    if (place.pageIndex >= pages_.size()) return {};
+    const Page& p = pages_[place.pageIndex];
+    if (!p.texture || p.id != place.page) return {};
+    const float w = static_cast<float>(pageSize_), h = static_cast<float>(p.height);
+    return {p.texture, place.rect.x / w, place.rect.y / h, place.rect.w / w, place.rect.h / h};
+}
+
+bool Atlas::openPage(size_t& index, int rows) {
+    SDL_Texture* t = newTexture(heightFor(rows));
+    if (!t) return false;
     auto freed = std::find_if(pages_.begin(), pages_.end(),
                               [](const Page& p) { return p.texture == nullptr; });
     if (freed == pages_.end()) freed = pages_.insert(pages_.end(), Page{});
     *freed = Page{};
     freed->texture = t;
+    freed->height = heightFor(rows);
+    freed->id = ++lastId_;
     index = static_cast<size_t>(freed - pages_.begin());
     return true;
 }
@@ -113,12 +169,13 @@ bool Atlas::place(SDL_Surface* argb, const SDL_Rect& part, AtlasPlace& out) {
         pageIndex = i;
     }
     if (shelf < 0) {
-        if (!openPage(pageIndex)) return false;
+        if (!openPage(pageIndex, h)) return false;
         shelf = shelfFor(pages_[pageIndex], w, h);
         if (shelf < 0) return false;
     }
     Page& page = pages_[pageIndex];
     Shelf& s = page.shelves[static_cast<size_t>(shelf)];
+    if (s.y + h > page.height && !resize(page, heightFor(s.y + h))) return false;
     SDL_LockSurface(argb);
     std::vector<uint32_t> pixels = withBorder(argb, part);
     SDL_UnlockSurface(argb);
@@ -130,9 +187,8 @@ bool Atlas::place(SDL_Surface* argb, const SDL_Rect& part, AtlasPlace& out) {
         }
         return false;
     }
-    out.page = page.texture;
+    out.page = page.id;
     out.rect = SDL_Rect{s.x + 1, s.y + 1, part.w, part.h};
-    out.pageSize = pageSize_;
     out.pageIndex = pageIndex;
     out.shelfY = s.y;
     s.x += w;
@@ -144,7 +200,7 @@ bool Atlas::place(SDL_Surface* argb, const SDL_Rect& part, AtlasPlace& out) {
 void Atlas::release(const AtlasPlace& place) {
     if (place.pageIndex >= pages_.size()) return;
     Page& page = pages_[place.pageIndex];
-    if (!page.texture || page.texture != place.page) return;
+    if (!page.texture || page.id != place.page) return;
     auto& shelves = page.shelves;
     auto s = std::find_if(shelves.begin(), shelves.end(),
                           [&](const Shelf& x) { return x.y == place.shelfY && x.pieces > 0; });
@@ -164,7 +220,10 @@ void Atlas::release(const AtlasPlace& place) {
             while (!shelves.empty() && shelves.back().pieces == 0) shelves.pop_back();
         }
     }
-    if (page.pieces > 0) return;
+    if (page.pieces > 0) {
+        shrinkToShelves(page);
+        return;
+    }
     SDL_DestroyTexture(page.texture);
     page = Page{};
 }

@@ -7,26 +7,38 @@
 // are filled in shelves, rows of pieces of about one height; a shelf whose pieces are all gone
 // takes new ones, and a page that holds nothing is freed, so what the pages hold follows what
 // the screens show.
+// A page's texture is only as tall as its shelves reach, rounded up to a power of two: it is
+// copied into a taller one when a shelf goes below it and into a shorter one when its lowest
+// shelves are let go (a full page is 4 MB, most screens fill a fraction of their last page).
+// Pieces never move in a page, and the height only ever changes by powers of two, so texture
+// coordinates scale exactly and every sample is the one a full-height page would give.
 #include <SDL.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/backend/sdl/TextureCopy.h"
+
 namespace eng::sdl {
 
 struct AtlasPlace {
-    SDL_Texture* page = nullptr;  // owned by the atlas
-    SDL_Rect rect{};              // the piece (border excluded) in the page, pixels
-    int pageSize = 0;
+    uint64_t page = 0;  // which page (never the same for two pages); 0: none
+    SDL_Rect rect{};    // the piece (border excluded) in the page, pixels
     // For release().
     size_t pageIndex = 0;
     int shelfY = 0;
 };
 
+// Where a piece is drawn from now: its page's texture may be replaced when the page grows or
+// shrinks, so this is asked for on every frame that draws the piece.
+struct AtlasUv {
+    SDL_Texture* texture = nullptr;  // owned by the atlas; null when the piece is gone
+    float u0 = 0, v0 = 0, du = 1, dv = 1;
+};
+
 class Atlas {
   public:
-    explicit Atlas(SDL_Renderer* renderer, int pageSize)
-        : renderer_(renderer), pageSize_(pageSize) {}
+    Atlas(SDL_Renderer* renderer, int pageSize);
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
@@ -46,9 +58,12 @@ class Atlas {
     }
     // The piece is no longer drawn; a page left empty is freed.
     void release(const AtlasPlace& place);
+    AtlasUv uv(const AtlasPlace& place) const;
     void clear();
     // Pages that hold pieces now.
     size_t pageCount() const;
+    // Rows of the pages' textures, all pages together.
+    long textureRows() const;
 
   private:
     struct Shelf {
@@ -58,14 +73,26 @@ class Atlas {
     };
     struct Page {
         SDL_Texture* texture = nullptr;  // null once freed (the index can be taken again)
-        std::vector<Shelf> shelves;      // top to bottom
+        int height = 0;                  // rows of the texture
+        uint64_t id = 0;
+        std::vector<Shelf> shelves;  // top to bottom
         int pieces = 0;
     };
     // A shelf of page `p` with room for w x h (border included), opened if need be; -1 if none.
     int shelfFor(Page& p, int w, int h) const;
-    bool openPage(size_t& index);
+    // A page whose texture has at least `rows` rows.
+    bool openPage(size_t& index, int rows);
+    // The texture's height for shelves reaching down to `rows`.
+    int heightFor(int rows) const;
+    // Copies the page into a texture `height` rows high (its shelves must fit); false when the
+    // renderer cannot, and the page stays as it was.
+    bool resize(Page& p, int height);
+    void shrinkToShelves(Page& p);
+    SDL_Texture* newTexture(int height) const;
     SDL_Renderer* renderer_;
     int pageSize_;
+    TextureCopy copy_;  // unavailable: every page is a full page
+    uint64_t lastId_ = 0;
     std::vector<Page> pages_;
 };
 

@@ -57,10 +57,21 @@ bool LabelCache::current(const Entry& e, const Label& label, float scale) const 
 
 void LabelCache::release(Entry& e) {
     if (e.ownTexture && e.texture) SDL_DestroyTexture(e.texture);
-    if (!e.ownTexture && e.texture) atlas_.release(e.place);
+    if (!e.ownTexture && e.place.page) atlas_.release(e.place);
     e.texture = nullptr;
     e.ownTexture = false;
+    e.place = AtlasPlace{};
     e.set = false;
+}
+
+void LabelCache::followPage(Entry& e) const {
+    if (e.ownTexture || !e.place.page) return;
+    const AtlasUv at = atlas_.uv(e.place);
+    e.texture = at.texture;
+    e.u0 = at.u0;
+    e.v0 = at.v0;
+    e.du = at.du;
+    e.dv = at.dv;
 }
 
 void LabelCache::place(Entry& e, Canvas& canvas) {
@@ -74,13 +85,8 @@ void LabelCache::place(Entry& e, Canvas& canvas) {
         if (argb) SDL_FreeSurface(argb);
         if (rgba) SDL_FreeSurface(rgba);
         if (placed) {
-            const float size = static_cast<float>(spot.pageSize);
-            e.texture = spot.page;
             e.place = spot;
-            e.u0 = spot.rect.x / size;
-            e.v0 = spot.rect.y / size;
-            e.du = spot.rect.w / size;
-            e.dv = spot.rect.h / size;
+            followPage(e);
             return;
         }
     }
@@ -137,6 +143,7 @@ void LabelCache::draw(const DrawCommand& c, const Affine& toFrame, float pixelsP
     // Not prepared (a list drawn without prepare()): its old place was not drawn on this frame.
     if (!current(e, *label, pixelsPerUnit)) render(e, *label, pixelsPerUnit, fonts);
     e.lastUsed = frame;
+    followPage(e);
     if (!e.texture) return;
 
     // The text block sits in the content by the alignment; without a box the content is the

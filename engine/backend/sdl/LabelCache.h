@@ -50,7 +50,7 @@ class LabelCache {
         // An atlas page (at `place`) or owned (ownTexture); null when the text sets to nothing.
         SDL_Texture* texture = nullptr;
         bool ownTexture = false;
-        AtlasPlace place;
+        AtlasPlace place;                      // page 0: not in the atlas
         float u0 = 0, v0 = 0, du = 1, dv = 1;  // the picture in the texture, as fractions of it
         int w = 0, h = 0, blockX = 0, blockY = 0, blockW = 0, blockH = 0;
         uint64_t lastUsed = 0;
@@ -59,6 +59,8 @@ class LabelCache {
     void render(Entry& e, const Label& label, float scale, TtfTextMetrics& fonts);
     void place(Entry& e, Canvas& canvas);
     void release(Entry& e);
+    // An atlas piece's page may have a new texture since it was last drawn.
+    void followPage(Entry& e) const;
 
     SDL_Renderer* renderer_;
     Atlas& atlas_;

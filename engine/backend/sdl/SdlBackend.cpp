@@ -212,6 +212,10 @@ size_t SdlBackend::atlasPages() const {
     return atlas_ ? atlas_->pageCount() : 0;
 }
 
+long SdlBackend::atlasRows() const {
+    return atlas_ ? atlas_->textureRows() : 0;
+}
+
 Size SdlBackend::frameSize() const {
     return {static_cast<float>(boxW_), static_cast<float>(boxH_)};
 }

@@ -88,6 +88,8 @@ class SdlBackend : public Backend {
     size_t picturesHeld() const;
     // Atlas pages held now (shared by small pictures and labels; freed when empty).
     size_t atlasPages() const;
+    // Rows of those pages' textures, all together (each is as tall as its pieces need).
+    long atlasRows() const;
     // Frames left undrawn because the list drew what the window already shows.
     uint64_t skippedFrames() const { return skippedFrames_; }
     // The next draw draws and presents even a still frame.

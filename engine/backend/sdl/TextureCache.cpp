@@ -109,7 +109,18 @@ const Texture& TextureCache::get(std::string_view name) {
     }
     Texture& t = it->second;
     t.lastUse = frame_;
+    followPage(t);
     return t;
+}
+
+void TextureCache::followPage(Texture& t) const {
+    if (!t.inAtlas) return;
+    const AtlasUv at = atlas_.uv(t.place);
+    t.texture = at.texture;
+    t.u0 = at.u0;
+    t.v0 = at.v0;
+    t.du = at.du;
+    t.dv = at.dv;
 }
 
 SDL_Surface* TextureCache::decoded(const std::string& name, bool wait) {
@@ -175,14 +186,9 @@ Texture TextureCache::loadSmall(SDL_Surface* surface, Texture t, bool shared) {
     t.held = heldPart(argb);
     AtlasPlace place;
     if (shared && atlas_.place(argb, t.held, place)) {
-        const float size = static_cast<float>(place.pageSize);
-        t.texture = place.page;
         t.inAtlas = true;
         t.place = place;
-        t.u0 = place.rect.x / size;
-        t.v0 = place.rect.y / size;
-        t.du = place.rect.w / size;
-        t.dv = place.rect.h / size;
+        followPage(t);
     } else if (auto own = PictureUpload::start(renderer_, argb, t.held); own && own->finish()) {
         t.texture = own->takeTexture();
     }

@@ -99,6 +99,8 @@ class TextureCache {
     using Uploads = ByName<std::unique_ptr<Upload>>;
     Texture& finishUpload(Uploads::iterator it);
     void release(Texture& t);
+    // An atlas piece's page may have a new texture since it was last drawn.
+    void followPage(Texture& t) const;
     bool readyOne(const std::string& name);
     // Decoded pixels done with: kept when worth it, else freed after the frame.
     void doneWith(const std::string& name, SDL_Surface* s);
