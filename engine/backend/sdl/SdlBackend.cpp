@@ -370,10 +370,13 @@ void SdlBackend::drawCommands(const DrawList& list) {
     };
     // Pictures and texts new to this frame go into their textures before anything is drawn:
     // writing into a page the frame already drew from would make the renderer finish that first.
+    std::vector<std::string_view> pictures;
     for (const DrawCommand& c : list.commands())
         if ((c.kind == DrawKind::Sprite || c.kind == DrawKind::Particles) &&
             !hidden(c, sdl::clipInFrame(c, toFrame)))
-            textures_->get(c.texture);
+            pictures.push_back(c.texture);
+    textures_->willDraw(pictures);
+    for (std::string_view name : pictures) textures_->get(name);
     if (fonts) labels_->prepare(list, toFrame.a, *fonts);
     for (const DrawCommand& c : list.commands()) {
         const std::optional<SDL_Rect> clip = sdl::clipInFrame(c, toFrame);

@@ -285,19 +285,39 @@ void TextureCache::release(Texture& t) {
     t.texture = nullptr;
 }
 
-void TextureCache::dropIdle() {
-    if (frame_ < lastSweep_ + 30 || frame_ <= kIdleFrames) return;
-    lastSweep_ = frame_;
-    const uint64_t since = frame_ - kIdleFrames;
+void TextureCache::willDraw(const std::vector<std::string_view>& names) {
+    bool anyNew = false;
+    for (std::string_view name : names) {
+        if (auto it = textures_.find(name); it != textures_.end())
+            it->second.lastUse = frame_;
+        else if (auto up = uploads_.find(name); up != uploads_.end())
+            up->second->texture.lastUse = frame_;
+        else
+            anyNew = anyNew || !name.empty();
+    }
+    if (!anyNew) return;
+    letGoOf([this](const Texture& t) {
+        return !t.inAtlas && t.lastUse < frame_ && t.keptUntil < frame_;
+    });
+}
+
+void TextureCache::letGoOf(const std::function<bool(const Texture&)>& unwanted) {
     bool dropped = false;
     for (auto it = textures_.begin(); it != textures_.end();) {
         Texture& t = it->second;
-        const bool forget = t.texture && t.lastUse < since && t.keptUntil < frame_;
+        const bool forget = t.texture && unwanted(t);
         if (forget) release(t);
         dropped = dropped || forget;
         it = forget ? textures_.erase(it) : std::next(it);
     }
     if (dropped) returnFreedMemory();
+}
+
+void TextureCache::dropIdle() {
+    if (frame_ < lastSweep_ + 30 || frame_ <= kIdleFrames) return;
+    lastSweep_ = frame_;
+    const uint64_t since = frame_ - kIdleFrames;
+    letGoOf([&](const Texture& t) { return t.lastUse < since && t.keptUntil < frame_; });
 }
 
 void TextureCache::clear() {

@@ -68,6 +68,11 @@ class TextureCache {
     const Texture& get(std::string_view name);
     // Whether the picture is held now (its texture up or going up).
     bool holds(std::string_view name) const;
+    // The pictures the frame draws, before any is got. When one of them is not held yet, big
+    // pictures the frame does not draw (and nothing readied them ahead) are let go first: the
+    // screen left behind has its background go before the new screen's is made, not 1.5 s later
+    // with both held meanwhile.
+    void willDraw(const std::vector<std::string_view>& names);
     // Readies the pictures over the coming frames and keeps them until `keepUntil` (a frame).
     void ready(const std::vector<std::string>& names, uint64_t keepUntil);
     // Work for one frame on the pictures being readied: at most one band of a big picture, or a
@@ -99,6 +104,8 @@ class TextureCache {
     using Uploads = ByName<std::unique_ptr<Upload>>;
     Texture& finishUpload(Uploads::iterator it);
     void release(Texture& t);
+    // Lets go of the textures held that are `unwanted`.
+    void letGoOf(const std::function<bool(const Texture&)>& unwanted);
     // An atlas piece's page may have a new texture since it was last drawn.
     void followPage(Texture& t) const;
     bool readyOne(const std::string& name);
