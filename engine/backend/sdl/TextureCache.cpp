@@ -104,6 +104,9 @@ const Texture& TextureCache::get(std::string_view name) {
             t.lastUse = frame_;
             return t;
         }
+        // Another picture's pixels waiting to be let go after the frame go first: a screen that
+        // opens with several big pictures would hold all their decoded pixels at once.
+        freeDecoded();
         std::string key(name);
         it = textures_.emplace(key, load(key, decoded(key, true), false)).first;
     }
