@@ -3,6 +3,8 @@
 // copy and not a decode).
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/Sprite.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "tests/sdl/SdlFrame.h"
@@ -51,6 +53,14 @@ class IdlePictures : public sdl_testing::SdlFrame {
             backend.draw(eng::App::instance().drawList());
         }
     }
+    // Frames until the pictures preloaded are up (decoded on another thread first).
+    void waitUntilUp() {
+        for (int i = 0; i < 400 && backend.picturesGoingUp() > 0; ++i) {
+            idleFrames(1);
+            SDL_Delay(5);
+        }
+        ASSERT_EQ(backend.picturesGoingUp(), 0u);
+    }
     eng::Ptr<eng::Sprite> ticker;
 };
 
@@ -62,6 +72,51 @@ TEST_F(IdlePictures, ABackgroundSizedPictureIsLetGoToo) {
     const std::string background = "background.png";
     sdl_testing::writePng(assets.file(background), 720, 1280,
                           [](int x, int) { return x < 360 ? kRed : kBlue; });
+    EXPECT_TRUE(letGoWhileHidden(background));
+}
+
+// Screen changes: the old screen's background goes in the frame the new one's is made, so the
+// two are never held at once for the idle time; a picture readied for a coming screen stays.
+TEST_F(IdlePictures, ABackgroundNoLongerDrawnGoesWhenTheNextScreensPicturesAreMade) {
+    for (const char* name : {"old.png", "new.png", "coming.png"})
+        sdl_testing::writePng(assets.file(name), 720, 1280,
+                              [](int x, int) { return x < 360 ? kRed : kBlue; });
+    auto old = eng::Sprite::create("old.png");
+    old->setPosition(240, 400);
+    scene->addChild(old);
+    idleFrames(2);
+    backend.preload({"coming.png"});
+    waitUntilUp();
+    const size_t held = backend.picturesHeld();  // the ticker, the old and the coming one
+
+    old->removeFromParent();
+    auto next = eng::Sprite::create("new.png");
+    next->setPosition(240, 400);
+    scene->addChild(next);
+    auto p = frame();
+    EXPECT_EQ(backend.picturesHeld(), held) << "the old background is let go, the coming one kept";
+    EXPECT_TRUE(near(at(p, {236, 400}), kRed)) << describe(at(p, {236, 400}));
+    // The coming one shows when its screen comes, without loading again.
+    auto coming = eng::Sprite::create("coming.png");
+    coming->setPosition(240, 400);
+    scene->addChild(coming);
+    p = frame();
+    EXPECT_EQ(backend.picturesHeld(), held);
+    EXPECT_TRUE(near(at(p, {244, 400}), kBlue)) << describe(at(p, {244, 400}));
+}
+
+// Readying ahead keeps a picture until its screen shows it; from then on it is let go once idle
+// like any other, not held for the rest of the readying's time.
+TEST_F(IdlePictures, APreloadedPictureOnceShownIsLetGoWhenIdle) {
+    const std::string background = "background.png";
+    sdl_testing::writePng(assets.file(background), 720, 1280,
+                          [](int x, int) { return x < 360 ? kRed : kBlue; });
+    backend.preload({background});
+    waitUntilUp();
+    // Not let go while it waits for its screen, however long that takes.
+    idleFrames(static_cast<int>(eng::sdl::TextureCache::kIdleFrames) + 40);
+    const size_t held = backend.picturesHeld();
+    EXPECT_EQ(held, 2u);
     EXPECT_TRUE(letGoWhileHidden(background));
 }
 

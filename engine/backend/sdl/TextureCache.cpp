@@ -112,6 +112,7 @@ const Texture& TextureCache::get(std::string_view name) {
     }
     Texture& t = it->second;
     t.lastUse = frame_;
+    t.keptUntil = 0;
     followPage(t);
     return t;
 }

@@ -10,8 +10,10 @@
 // keeps its decoded pixels when its texture goes (KeptPictures.h), so bringing it back is a copy
 // and not a decode.
 // Pictures the next screen will show can be readied ahead (ready()): taken decoded from the
-// helper thread and uploaded a band of rows a frame (advanceUploads()), and kept until a while
-// after they were asked for. A picture drawn before its bands are all up is finished at once.
+// helper thread and uploaded a band of rows a frame (advanceUploads()), and kept until their
+// screen first draws them (or a while after they were asked for, if it never does); from then on
+// they go once idle like any other. A picture drawn before its bands are all up is finished at
+// once.
 #include <SDL.h>
 
 #include <algorithm>
@@ -42,7 +44,7 @@ struct Texture {
     bool inAtlas = false;
     AtlasPlace place;        // when inAtlas
     uint64_t lastUse = 0;    // the frame that last drew it
-    uint64_t keptUntil = 0;  // readied ahead: not let go before this frame
+    uint64_t keptUntil = 0;  // readied ahead and not drawn yet: not let go before this frame
     // A picture point (pixels, top-left origin) in texture coordinates, never outside the held
     // part: the renderer refuses a whole batch for one coordinate a rounding off its texture.
     float u(float x) const { return u0 + std::clamp((x - held.x) / held.w, 0.0f, 1.0f) * du; }
