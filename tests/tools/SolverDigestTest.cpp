@@ -17,11 +17,15 @@ namespace {
 
 // A board of random cells whose numbers come from a random wiring, some of them then nudged or
 // hidden, so that the boards have no, one and many solutions and need trials and guesses.
-rules::Grid randomBoard(stagegen::Random& rng) {
+struct BoardSize {
+    int smallestSide = 3, fewestCells = 2, mostCells = 28, mostPowers = 3;
+};
+
+rules::Grid randomBoard(stagegen::Random& rng, BoardSize size = {}) {
     rules::Grid grid;
-    const int width = rng.between(3, 9), height = rng.between(3, 9);
-    const int cells = std::min(width * height, rng.between(2, 28));
-    const int powers = rng.between(1, 3);
+    const int width = rng.between(size.smallestSide, 9), height = rng.between(size.smallestSide, 9);
+    const int cells = std::min(width * height, rng.between(size.fewestCells, size.mostCells));
+    const int powers = rng.between(1, size.mostPowers);
     for (int placed = 0; placed < cells;) {
         const int x = rng.below(width), y = rng.below(height);
         if (grid.kind[x][y] != rules::CELL_EMPTY) continue;
@@ -89,6 +93,31 @@ std::uint64_t digestOfBoards(int boards) {
 
 TEST(SolverDigest, AnswersStayAsTheyWere) {
     EXPECT_EQ(digestOfBoards(400), 0xa83212109a9f6e5aULL);
+}
+
+void addGrade(Digest& d, const stagegen::Grade& g) {
+    for (std::int64_t v :
+         {std::int64_t{g.solvable}, std::int64_t{g.count}, std::int64_t{g.cross},
+          std::int64_t{g.connect}, std::int64_t{g.trials}, std::int64_t{g.trialCost},
+          std::int64_t{g.longestTrial}, std::int64_t{g.connectTrial}, g.searchNodes, g.difficulty,
+          std::int64_t{g.gaveUp}}) {
+        d.add(v);
+    }
+}
+
+// Crowded boards take many trials one after another, which is where the grader remembers what
+// earlier trials found; graded whole and with limits that stop them part way.
+TEST(SolverDigest, GradesOfCrowdedBoardsStayAsTheyWere) {
+    stagegen::Random rng(40);
+    Digest d;
+    for (int b = 0; b < 150; ++b) {
+        const stagegen::Puzzle puzzle(randomBoard(rng, {7, 30, 45, 9}),
+                                      stagegen::PowerSources::MayStayUnwired);
+        const stagegen::Grade whole = stagegen::grade(puzzle);
+        addGrade(d, whole);
+        addGrade(d, stagegen::grade(puzzle, whole.difficulty / 2));
+    }
+    EXPECT_EQ(d.h, 0x606d7cb0683b906eULL);
 }
 
 }  // namespace
