@@ -38,11 +38,13 @@ void compareAlongAWalk(const stagegen::Puzzle& puzzle, Bounds settled, stagegen:
                     << "wire " << e << " = " << v;
                 // The first round from settled bounds looks only where the wire changed.
                 for (bool connect : {false, true}) {
-                    ASSERT_EQ(
-                        propagator.roundsToContradictionFromSettled(settled, e, v, connect, 30),
-                        propagator.roundsToContradiction(settled, e, v, connect, 30))
-                        << "wire " << e << " = " << v << (connect ? " with" : " without")
-                        << " connections";
+                    for (int rounds : {1, 2, 30}) {
+                        ASSERT_EQ(propagator.roundsToContradictionFromSettled(settled, e, v,
+                                                                              connect, rounds),
+                                  propagator.roundsToContradiction(settled, e, v, connect, rounds))
+                            << "wire " << e << " = " << v << (connect ? " with" : " without")
+                            << " connections, " << rounds << " rounds";
+                    }
                 }
                 if (quickOk) {
                     ASSERT_TRUE(quick.lo == fresh.lo && quick.hi == fresh.hi)
