@@ -356,8 +356,9 @@ std::int64_t toleranceOf(const GenerateOptions& o) {
     return std::max<std::int64_t>(1, std::llround(o.tolerance * static_cast<double>(o.difficulty)));
 }
 
-// Neighbours looked at for each one graded.
+// Neighbours looked at for each step towards the aim, and steps before one is graded.
 constexpr int kNeighbours = 6;
+constexpr int kSteps = 3;
 // Neighbours are made of a best stage within this share of the wanted difficulty from it (a
 // farther one is left faster by new networks), and only when its proof took this many solver
 // nodes: with fewer the nodes foretell nothing.
@@ -365,15 +366,54 @@ constexpr double kNeighbourReach = 0.5;
 constexpr std::int64_t kForetellingNodes = 4;
 // Before any stage is graded, one this much harder than the aim is no start for neighbours.
 constexpr double kFirstReach = 1.5;
+// New networks left ungraded as foretold too hard, at most, for each candidate looked at.
+constexpr int kSkippedPerCandidate = 2;
 
 // The grade a neighbour is foretold from the stage it comes from: the difficulty grows about as
 // the square root of the solver's proof nodes (fitted over neighbours of 9 x 9 stages of 40
 // bulbs).
-double foretold(const Grade& from, std::int64_t fromNodes, std::int64_t nodes) {
+double foretold(double from, std::int64_t fromNodes, std::int64_t nodes) {
     constexpr double kNodesPower = 0.43;
     const double ratio = static_cast<double>(std::max<std::int64_t>(nodes, 1)) /
                          static_cast<double>(std::max<std::int64_t>(fromNodes, 1));
-    return static_cast<double>(from.difficulty) * std::pow(ratio, kNodesPower);
+    return from * std::pow(ratio, kNodesPower);
+}
+
+// A graded stage and the nodes of its proof, the start of a walk.
+struct Start {
+    const rules::Stage& stage;
+    std::int64_t difficulty, proofNodes;
+};
+
+// A few steps from a graded stage towards the aim, each to the neighbour of the last foretold
+// nearest it, ending early at one foretold within the tolerance. Every neighbour built counts in
+// `tried`. Nothing when the stage's wires cannot be changed so.
+std::optional<Candidate> walkTowardsAim(const Start& start, const GenerateOptions& o,
+                                        std::int64_t tolerance, Random& rng, int& tried) {
+    std::optional<Candidate> step;
+    double value = static_cast<double>(start.difficulty);
+    for (int s = 0; s < kSteps; ++s) {
+        const rules::Stage& from = step ? step->stage : start.stage;
+        const std::int64_t fromNodes = step ? step->proofNodes : start.proofNodes;
+        std::optional<Candidate> nearest;
+        double nearestValue = 0, nearestDistance = 0;
+        for (int n = 0; n < kNeighbours && tried < o.attempts; ++n) {
+            ++tried;
+            auto next = neighbourOf(from, o, rng);
+            if (!next) continue;
+            const double v = foretold(value, fromNodes, next->proofNodes);
+            const double d = std::abs(v - static_cast<double>(o.difficulty));
+            if (!nearest || d < nearestDistance) {
+                nearest = std::move(next), nearestValue = v, nearestDistance = d;
+            }
+            if (nearestDistance <= static_cast<double>(tolerance)) break;
+        }
+        if (!nearest) break;
+        step = std::move(nearest);
+        value = nearestValue;
+        if (nearestDistance <= static_cast<double>(tolerance)) break;
+    }
+    return step;
 }
 
 }  // namespace
@@ -407,34 +447,29 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
         return std::nullopt;
     }
     // Aiming: new networks until one grades and passes, then, once the nearest so far is within
-    // reach of the aim, neighbours of it, each time the one of a few whose foretold grade is
-    // nearest the aim, until one is near enough or the candidates run out. A candidate graded past
-    // the best one's distance above the aim cannot replace it; before there is a best one, a
-    // candidate far harder than the aim is set aside ungraded and only graded when nothing nearer
-    // turns up.
+    // reach of the aim, walks from it to neighbours foretold nearer, until one grades near
+    // enough or the candidates run out. A candidate graded past the best one's distance above the
+    // aim cannot replace it; before there is a best one, a candidate far harder than the aim is
+    // set aside ungraded and only graded when nothing nearer turns up. A new network whose proof
+    // took as many nodes as one already found too hard is foretold too hard and left ungraded.
+    const std::int64_t tolerance = toleranceOf(o);
     const auto distance = [&](const Grade& g) { return std::llabs(g.difficulty - o.difficulty); };
-    const auto withinReach = [&](const Generated& g, std::int64_t proofNodes) {
-        return static_cast<double>(distance(g.grade)) <=
-                   kNeighbourReach * static_cast<double>(o.difficulty) &&
-               proofNodes >= kForetellingNodes;
-    };
     std::optional<Generated> best;
     std::int64_t bestNodes = 1;
+    const auto withinReach = [&] {
+        return best && bestNodes >= kForetellingNodes &&
+               static_cast<double>(distance(best->grade)) <=
+                   kNeighbourReach * static_cast<double>(o.difficulty);
+    };
     std::optional<rules::Stage> farOff;
-    int found = 0;
+    std::int64_t tooHardNodes = std::numeric_limits<std::int64_t>::max();
+    int found = 0, skipped = 0;
     while (tried < o.attempts && found < o.candidates) {
+        const bool walking = withinReach();
         std::optional<Candidate> candidate;
-        if (best && withinReach(*best, bestNodes)) {
-            double nearest = 0;
-            for (int n = 0; n < kNeighbours && tried < o.attempts; ++n) {
-                ++tried;
-                auto next = neighbourOf(best->stage, o, rng);
-                if (!next) continue;
-                const double d = std::abs(foretold(best->grade, bestNodes, next->proofNodes) -
-                                          static_cast<double>(o.difficulty));
-                if (!candidate || d < nearest) candidate = std::move(next), nearest = d;
-                if (nearest <= static_cast<double>(toleranceOf(o))) break;
-            }
+        if (walking) {
+            candidate = walkTowardsAim({best->stage, best->grade.difficulty, bestNodes}, o,
+                                       tolerance, rng, tried);
             // A stage whose wires cannot be changed so counts as a look, so such a search ends.
             if (!candidate) {
                 ++found;
@@ -444,16 +479,23 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
             ++tried;
             candidate = makeOne(o, rng);
             if (!candidate) continue;
+            if (candidate->proofNodes >= tooHardNodes &&
+                skipped < kSkippedPerCandidate * o.candidates) {
+                ++skipped;
+                continue;
+            }
         }
         ++unique;
         ++found;
         const std::int64_t giveUpAbove =
             best ? o.difficulty + distance(best->grade) - 1
-                 : std::llround(kFirstReach * static_cast<double>(o.difficulty)) + toleranceOf(o);
+                 : std::llround(kFirstReach * static_cast<double>(o.difficulty)) + tolerance;
         const Grade g =
             grade(Puzzle(candidate->stage.grid, PowerSources::MayStayUnwired), giveUpAbove);
         if (g.gaveUp) {
             if (!best && !farOff) farOff = candidate->stage;
+            if (!walking && candidate->proofNodes >= kForetellingNodes)
+                tooHardNodes = std::min(tooHardNodes, candidate->proofNodes);
             continue;
         }
         ++graded;
@@ -462,7 +504,7 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
             best = Generated{candidate->stage, g};
             bestNodes = candidate->proofNodes;
         }
-        if (distance(best->grade) <= toleranceOf(o)) break;
+        if (distance(best->grade) <= tolerance) break;
     }
     if (!best && farOff) {
         const Grade g = grade(Puzzle(farOff->grid, PowerSources::MayStayUnwired));
