@@ -19,7 +19,7 @@ constexpr int kSearchNodeWeight = 60;
 // A trial deeper than this is no trial a person follows in their head; it counts as this deep.
 constexpr int kMaxTrialRounds = 30;
 // Up to this many rounds a trial is followed without first asking whether its value holds.
-constexpr int kFewRounds = 2;
+constexpr int kFewRounds = 1;
 
 class Grading {
   public:
@@ -98,8 +98,8 @@ class Grading {
             const int cap = bestAt < 0 ? kMaxTrialRounds : k < bestAt ? bestRounds : bestRounds - 1;
             if (cap <= 0) continue;
             // A value that holds meets no contradiction in any number of rounds, and settling
-            // the bounds once costs less than following many rounds; for a round or two, it
-            // costs more.
+            // the bounds once (remembered for the trials after this one) costs less than
+            // following two rounds or more; for one round, it costs more.
             if (cap > kFewRounds && !assumptions_.contradicts(bounds, c.edge, c.value)) continue;
             int rounds =
                 propagator_.roundsToContradictionFromSettled(bounds, c.edge, c.value, true, cap);
