@@ -172,7 +172,8 @@ class Propagator::Run {
             ok_ = false;
             return true;
         }
-        if (!wasLaid && b_.lo[e] >= 1 && laidGroupsKept_) joinLaid(p_.edges()[e].a, p_.edges()[e].b);
+        if (!wasLaid && b_.lo[e] >= 1 && laidGroupsKept_)
+            joinLaid(p_.edges()[e].a, p_.edges()[e].b);
         enqueue(p_.edges()[e].a);
         enqueue(p_.edges()[e].b);
         if (!wasLaid && b_.lo[e] >= 1) crossOut(e);
