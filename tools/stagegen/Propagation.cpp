@@ -53,9 +53,9 @@ class Propagator::Run {
 
     // Bounds that a finished run left: every cell's count and every laid wire's crossings are
     // already applied, so only the cells of the wires that change next need a look.
-    struct Settled {};
-    Run(const Puzzle& puzzle, Bounds& bounds, Settled) : p_(puzzle), b_(bounds), counts_(nullptr) {
-        sumUp();
+    Run(const Puzzle& puzzle, Bounds& bounds, SettledTables& settled)
+        : p_(puzzle), b_(bounds), counts_(nullptr), settled_(&settled) {
+        startFromSettled();
         graphSettledAt_ = possible_;
     }
 
@@ -73,9 +73,9 @@ class Propagator::Run {
     struct OneWireSet {
         int edge, value;
     };
-    Run(const Puzzle& puzzle, Bounds& bounds, Bounds& next, OneWireSet set)
-        : p_(puzzle), b_(bounds), counts_(nullptr), next_(&next) {
-        sumUp();
+    Run(const Puzzle& puzzle, Bounds& bounds, Bounds& next, SettledTables& settled, OneWireSet set)
+        : p_(puzzle), b_(bounds), counts_(nullptr), next_(&next), settled_(&settled) {
+        startFromSettled();
         graphSettledAt_ = possible_;
         const int e = set.edge;
         const int lo = b_.lo[e], hi = b_.hi[e];
@@ -448,16 +448,50 @@ class Propagator::Run {
     // slots hold the group's power sources and its wire ends still free.
     void keepLaidGroups() {
         if (laidGroupsKept_) return;
+        if (settled_) {
+            keepLaidGroupsFromSettled();
+        } else {
+            findLaidGroups(b_.lo, sumLo_);
+        }
         laidGroupsKept_ = true;
+    }
+
+    void findLaidGroups(const EdgeValues& lo, const PerCell<int>& sumLo) {
         const int n = static_cast<int>(p_.cells().size());
         for (int i = 0; i < n; ++i) {
             label_[i] = nextMember_[i] = i;
             groupSize_[i] = 1;
             groupPower_[i] = p_.cells()[i].power;
-            groupSpare_[i] = p_.cells()[i].maxEnds - sumLo_[i];
+            groupSpare_[i] = p_.cells()[i].maxEnds - sumLo[i];
+        }
+        for (int e = 0; e < static_cast<int>(lo.size()); ++e) {
+            if (lo[e] >= 1) joinLaid(p_.edges()[e].a, p_.edges()[e].b);
+        }
+    }
+
+    // The settled bounds' groups, found once for all runs from them, then the wires this run
+    // has raised since it began.
+    void keepLaidGroupsFromSettled() {
+        SettledTables& t = *settled_;
+        const int n = static_cast<int>(p_.cells().size());
+        const auto keep = [n](PerCell<int>& from, PerCell<int>& to) {
+            std::copy_n(from.begin(), n, to.begin());
+        };
+        if (t.groupsKept) {
+            keep(t.label, label_), keep(t.nextMember, nextMember_), keep(t.groupSize, groupSize_);
+            keep(t.groupPower, groupPower_), keep(t.groupSpare, groupSpare_);
+        } else {
+            findLaidGroups(t.lo, t.sumLo);
+            keep(label_, t.label), keep(nextMember_, t.nextMember), keep(groupSize_, t.groupSize);
+            keep(groupPower_, t.groupPower), keep(groupSpare_, t.groupSpare);
+            t.groupsKept = true;
         }
         for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
-            if (b_.lo[e] >= 1) joinLaid(p_.edges()[e].a, p_.edges()[e].b);
+            const int raised = b_.lo[e] - t.lo[e];
+            if (raised == 0) continue;
+            const PuzzleEdge& edge = p_.edges()[e];
+            groupSpare_[label_[edge.a]] -= raised, groupSpare_[label_[edge.b]] -= raised;
+            if (t.lo[e] < 1 && b_.lo[e] >= 1) joinLaid(edge.a, edge.b);
         }
     }
 
@@ -489,6 +523,24 @@ class Propagator::Run {
         }
     }
 
+    // The sums of settled bounds, worked out once for all runs from them.
+    void startFromSettled() {
+        SettledTables& t = *settled_;
+        const int n = static_cast<int>(p_.cells().size());
+        if (t.lo == b_.lo && t.hi == b_.hi) {
+            std::copy_n(t.sumLo.begin(), n, sumLo_.begin());
+            std::copy_n(t.sumHi.begin(), n, sumHi_.begin());
+            possible_ = t.possible;
+            return;
+        }
+        sumUp();
+        t.lo = b_.lo, t.hi = b_.hi;
+        std::copy_n(sumLo_.begin(), n, t.sumLo.begin());
+        std::copy_n(sumHi_.begin(), n, t.sumHi.begin());
+        t.possible = possible_;
+        t.groupsKept = false;
+    }
+
     void addToSums(const PuzzleEdge& edge, int lo, int hi) {
         sumLo_[edge.a] += lo, sumLo_[edge.b] += lo;
         sumHi_[edge.a] += hi, sumHi_[edge.b] += hi;
@@ -498,7 +550,8 @@ class Propagator::Run {
     const Puzzle& p_;
     Bounds& b_;
     DeductionCounts* counts_;
-    Bounds* next_ = nullptr;  // the round's results, in round mode
+    Bounds* next_ = nullptr;            // the round's results, in round mode
+    SettledTables* settled_ = nullptr;  // when the run began from settled bounds
     // Power sources in each cell's group of possible wires, as found after `groupsAt_` wires had
     // their top lowered (of `lowered_` so far).
     PerCell<int> groupPowers_;
@@ -539,12 +592,12 @@ bool Propagator::assume(Bounds& bounds, int edge, int lo, int hi, DeductionCount
         Run run(puzzle_, bounds, counts);
         return run.narrow(edge, lo, hi) && run.run();
     }
-    Run run(puzzle_, bounds, Run::Settled{});
+    Run run(puzzle_, bounds, settled_);
     return run.narrow(edge, lo, hi) && run.run();
 }
 
 bool Propagator::countsAndCrossingsContradict(Bounds bounds, int edge, int value) const {
-    Run run(puzzle_, bounds, Run::Settled{});
+    Run run(puzzle_, bounds, settled_);
     return !(run.narrow(edge, value, value) && run.countsAndCrossings());
 }
 
@@ -558,7 +611,7 @@ int Propagator::roundsToContradiction(Bounds bounds, int edge, int value, bool c
 int Propagator::roundsToContradictionFromSettled(Bounds bounds, int edge, int value, bool connect,
                                                  int maxRounds) const {
     Bounds next;
-    return Run(puzzle_, bounds, next, Run::OneWireSet{edge, value})
+    return Run(puzzle_, bounds, next, settled_, Run::OneWireSet{edge, value})
         .roundsToContradiction(connect, maxRounds);
 }
 
