@@ -4,7 +4,8 @@
 // next one; the median and the slowest seed are counters beside the mean. Times are the thread's
 // CPU time, so that a busy machine does not inflate them. A seed may find no stage:
 // `stages_per_s` counts seeds a second, `delivered_per_s` only the stages made. Per stage made:
-// `networks` grown, `unique` of them made unique and graded, `graded` of those to the end.
+// `networks` boards built (networks grown and neighbours changed), `unique` of them made unique
+// and graded, `graded` of those to the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -28,6 +28,17 @@ namespace {
 const std::array<const char*, 5> kBackgrounds = {"ui/bg_color_blue.png", "ui/bg_color_brown.png",
                                                  "ui/bg_color_green.png", "ui/bg_color_pupple.png",
                                                  "ui/bg_color_red.png"};
+
+// A new board's colour, drawn from the shared sequence.
+int drawBoardColour(eng::Random& random) {
+    return random.nextInt(0, static_cast<int>(kBackgrounds.size()) - 1);
+}
+
+const char* backgroundOf(int colour) {
+    return colour >= 0 && colour < static_cast<int>(kBackgrounds.size())
+               ? kBackgrounds[static_cast<size_t>(colour)]
+               : kBackgrounds[0];
+}
 }  // namespace
 
 std::vector<std::string> GameManager::playScreenPictures() const {
@@ -42,7 +53,14 @@ std::vector<std::string> GameManager::playScreenPictures() const {
             names.push_back(s->getTexture());
         for (const auto& child : n->children()) open.push_back(child.get());
     }
+    // The biggest picture of that frame: put up ahead, it leaves the frame little to load.
+    names.push_back(nextBoardBackground());
     return names;
+}
+
+std::string GameManager::nextBoardBackground() const {
+    eng::Random ahead = eng::App::instance().random();
+    return backgroundOf(drawBoardColour(ahead));
 }
 
 std::vector<std::string> GameManager::playScreenBackgrounds() {
@@ -150,15 +168,12 @@ void GameManager::set_RePosition() {
 
 void GameManager::Change_BackGround_Image(bool newColour) {
     eng::App& app = eng::App::instance();
-    if (newColour) BackGroundIndex = app.random().nextInt(0, 4);
+    if (newColour) BackGroundIndex = drawBoardColour(app.random());
     if (BackgroundPicture) {
         removeChild(BackgroundPicture);
         BackgroundPicture = nullptr;
     }
-    const char* file = BackGroundIndex >= 0 && BackGroundIndex < 5
-                           ? kBackgrounds[static_cast<size_t>(BackGroundIndex)]
-                           : kBackgrounds[0];
-    auto picture = eng::Sprite::create(file);
+    auto picture = eng::Sprite::create(backgroundOf(BackGroundIndex));
     eng::Vec2 centre =
         app.visibleOrigin() + eng::Vec2(app.visibleSize().width / 2, app.visibleSize().height / 2);
     picture->setPosition(centre);

@@ -104,9 +104,14 @@ class GameManager : public eng::Layer {
     void playEffect(const char* file) const;
 
     static GameManager* _sm_SharedGameManager;
-    // The pictures of the play screen, the one the title leads to (the HUD's), so that they can
-    // be readied while the title shows; and the backgrounds one of which shows behind it.
+    // The pictures of the play screen, the one the title leads to (the HUD's and the colour
+    // background its first board will show), so that they can be readied while the title
+    // shows; and the backgrounds one of which shows behind it.
     std::vector<std::string> playScreenPictures() const;
+    // The colour background the next new board will show, read off a copy of the shared random
+    // sequence, which goes on exactly as before. It holds while nothing else draws from the
+    // sequence before that board is built, as nothing does on the way from the title.
+    std::string nextBoardBackground() const;
     static std::vector<std::string> playScreenBackgrounds();
 
     // The reminder ids, in the order they are scheduled.

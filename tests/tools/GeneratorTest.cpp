@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "board/rules/MapFile.h"
 #include "board/rules/Rules.h"
@@ -112,7 +113,21 @@ TEST(Generator, SeedsKeepTheirStages) {
     stagegen::GenerateOptions mixed;
     mixed.width = 7, mixed.height = 6, mixed.bulbs = 12, mixed.questions = 2, mixed.powers = 2;
     mixed.maxNumber = 6, mixed.difficulty = 60;
-    EXPECT_EQ(hashOf(mixed, 5), 0x59da8e327271dda6ULL);
+    EXPECT_EQ(hashOf(mixed, 5), 0xb6a7d02f0e3107e0ULL);
+}
+
+// Crowded boards grade over a wide range, a few times the aim either way, so new networks alone
+// seldom come near it within the candidates; neighbours of the nearest so far bring most there.
+TEST(Generator, CrowdedBoardsMostlyLandNearTheAim) {
+    stagegen::GenerateOptions o;
+    o.width = o.height = 9, o.bulbs = 40, o.difficulty = 300;
+    int near = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const auto made = stagegen::generate(o, seed);
+        ASSERT_TRUE(made) << seed;
+        near += std::llabs(made->grade.difficulty - o.difficulty) <= 30;
+    }
+    EXPECT_GE(near, 14);
 }
 
 // The repairs change numbers, so a number the stage must show is looked for after them.

@@ -1,6 +1,7 @@
 // An assumption on settled bounds looks only at the cells its wire touches; it must end in the
 // same bounds, and the same verdict, as propagating the narrowed bounds from scratch. The quick
-// test of the counting and crossing rules must agree with running their rounds to the end.
+// test of the counting and crossing rules must agree with running their rounds to the end, and
+// rounds counted from settled bounds with the rounds counted from scratch.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,6 +36,16 @@ void compareAlongAWalk(const stagegen::Puzzle& puzzle, Bounds settled, stagegen:
                 ASSERT_EQ(propagator.countsAndCrossingsContradict(settled, e, v),
                           propagator.roundsToContradiction(settled, e, v, false, 1000) > 0)
                     << "wire " << e << " = " << v;
+                // The first round from settled bounds looks only where the wire changed.
+                for (bool connect : {false, true}) {
+                    for (int rounds : {1, 2, 30}) {
+                        ASSERT_EQ(propagator.roundsToContradictionFromSettled(settled, e, v,
+                                                                              connect, rounds),
+                                  propagator.roundsToContradiction(settled, e, v, connect, rounds))
+                            << "wire " << e << " = " << v << (connect ? " with" : " without")
+                            << " connections, " << rounds << " rounds";
+                    }
+                }
                 if (quickOk) {
                     ASSERT_TRUE(quick.lo == fresh.lo && quick.hi == fresh.hi)
                         << "wire " << e << " = " << v;

@@ -115,4 +115,44 @@ TEST(Rewire, RefusesWhenNoChangeKeepsASolutionWithinTheLimit) {
     }
 }
 
+// A "?" bulb hides its number but the player's answer must still meet it, so it follows the
+// wires and keeps within the limit like a shown one. Bulb A is hidden here.
+TEST(Rewire, AHiddenNumberFollowsItsWiresToo) {
+    struct Case {
+        const char* what;
+        std::vector<Wire> ours, theirs;
+        stagegen::RewireOrder order;
+        int maxNumber;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"stepped down",
+         {kPowerADouble, kAB, kAC},
+         {kPowerA, {LINE_DOUBLE, {1, 0}, {2, 0}}, kAC},
+         stagegen::RewireOrder::LowerFirst,
+         4,
+         true},
+        {"raised",
+         {kPowerA, kAB, kAC},
+         {kPowerADouble, kAB, kAC},
+         stagegen::RewireOrder::RaiseFirst,
+         4,
+         true},
+        {"never past the limit",
+         {kPowerA, kAB, kAC},
+         {kPowerADouble, kAB, kAC},
+         stagegen::RewireOrder::RaiseFirst,
+         3,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rules::Stage stage = stageOf(c.ours);
+        stage.grid.kind[1][0] = rules::CELL_QUESTION;
+        EXPECT_EQ(stagegen::rewireAgainst(stage, c.theirs, c.maxNumber, c.order), c.changes);
+        EXPECT_TRUE(rules::isSolved(stage.grid, stage.solution));
+        EXPECT_LE(stage.grid.numberAt({1, 0}), c.maxNumber);
+    }
+}
+
 }  // namespace

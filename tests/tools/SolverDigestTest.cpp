@@ -13,41 +13,11 @@
 #include "tools/stagegen/Random.h"
 #include "tools/stagegen/Solver.h"
 
+#include "RandomBoard.h"
+
 namespace {
 
-// A board of random cells whose numbers come from a random wiring, some of them then nudged or
-// hidden, so that the boards have no, one and many solutions and need trials and guesses.
-rules::Grid randomBoard(stagegen::Random& rng) {
-    rules::Grid grid;
-    const int width = rng.between(3, 9), height = rng.between(3, 9);
-    const int cells = std::min(width * height, rng.between(2, 28));
-    const int powers = rng.between(1, 3);
-    for (int placed = 0; placed < cells;) {
-        const int x = rng.below(width), y = rng.below(height);
-        if (grid.kind[x][y] != rules::CELL_EMPTY) continue;
-        grid.kind[x][y] = placed++ < powers ? rules::CELL_POWER : rules::CELL_BULB;
-    }
-    const stagegen::Puzzle layout(grid);
-    std::vector<int> wires(layout.edges().size(), 0);
-    for (size_t e = 0; e < wires.size(); ++e) {
-        bool free = !rng.chance(0.35);
-        for (int f : layout.edges()[e].crossing) free = free && wires[f] == 0;
-        if (free) wires[e] = rng.between(1, 2);
-    }
-    for (const stagegen::PuzzleCell& cell : layout.cells()) {
-        int ends = 0;
-        for (int e : cell.edges) ends += wires[e];
-        if (ends == 0 || rng.chance(0.06)) ends = std::max(1, ends + rng.between(-1, 1));
-        int& kind = grid.kind[cell.at.x][cell.at.y];
-        if (kind == rules::CELL_POWER) {
-            grid.number[cell.at.x][cell.at.y] = rng.chance(0.3) ? ends : 0;
-        } else {
-            grid.number[cell.at.x][cell.at.y] = ends;
-            if (rng.chance(0.15)) kind = rules::CELL_QUESTION;
-        }
-    }
-    return grid;
-}
+using stagegen_test::randomBoard;
 
 struct Digest {
     std::uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a
@@ -89,6 +59,31 @@ std::uint64_t digestOfBoards(int boards) {
 
 TEST(SolverDigest, AnswersStayAsTheyWere) {
     EXPECT_EQ(digestOfBoards(400), 0xa83212109a9f6e5aULL);
+}
+
+void addGrade(Digest& d, const stagegen::Grade& g) {
+    for (std::int64_t v :
+         {std::int64_t{g.solvable}, std::int64_t{g.count}, std::int64_t{g.cross},
+          std::int64_t{g.connect}, std::int64_t{g.trials}, std::int64_t{g.trialCost},
+          std::int64_t{g.longestTrial}, std::int64_t{g.connectTrial}, g.searchNodes, g.difficulty,
+          std::int64_t{g.gaveUp}}) {
+        d.add(v);
+    }
+}
+
+// Crowded boards take many trials one after another, which is where the grader remembers what
+// earlier trials found; graded whole and with limits that stop them part way.
+TEST(SolverDigest, GradesOfCrowdedBoardsStayAsTheyWere) {
+    stagegen::Random rng(40);
+    Digest d;
+    for (int b = 0; b < 150; ++b) {
+        const stagegen::Puzzle puzzle(randomBoard(rng, {7, 30, 45, 9}),
+                                      stagegen::PowerSources::MayStayUnwired);
+        const stagegen::Grade whole = stagegen::grade(puzzle);
+        addGrade(d, whole);
+        addGrade(d, stagegen::grade(puzzle, whole.difficulty / 2));
+    }
+    EXPECT_EQ(d.h, 0x606d7cb0683b906eULL);
 }
 
 }  // namespace

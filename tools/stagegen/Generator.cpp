@@ -266,8 +266,9 @@ bool showsWantedNumber(const rules::Grid& grid, const GenerateOptions& o) {
 }
 
 // Hides numbers one bulb at a time, in a random order, keeping only hidings that leave the
-// solution unique. False when fewer than the wanted number could be hidden.
-bool hideNumbers(rules::Stage& stage, int wanted, Random& rng) {
+// solution unique. False when fewer than the wanted number could be hidden. `proofNodes` follows
+// the last proof of uniqueness.
+bool hideNumbers(rules::Stage& stage, int wanted, Random& rng, std::int64_t& proofNodes) {
     std::vector<Cell> bulbs;
     for (int x = 0; x < rules::kGridSize; ++x) {
         for (int y = 0; y < rules::kGridSize; ++y) {
@@ -280,8 +281,10 @@ bool hideNumbers(rules::Stage& stage, int wanted, Random& rng) {
     for (size_t i = 0; i < bulbs.size() && hidden < wanted; ++i) {
         const Cell c = bulbs[i];
         stage.grid.kind[c.x][c.y] = rules::CELL_QUESTION;
-        if (solve(stage.grid, 2, PowerSources::MayStayUnwired).solutions == 1) {
+        const SolveResult result = solve(stage.grid, 2, PowerSources::MayStayUnwired);
+        if (result.solutions == 1) {
             ++hidden;
+            proofNodes = result.nodes;
         } else {
             stage.grid.kind[c.x][c.y] = rules::CELL_BULB;
         }
@@ -299,22 +302,118 @@ RewireOrder rewireOrderFor(const GenerateOptions& o) {
     return easyAim ? RewireOrder::RaiseFirst : RewireOrder::LowerFirst;
 }
 
-// A unique stage from one grown network, numbers hidden, not yet graded.
-std::optional<rules::Stage> makeOne(const GenerateOptions& o, Random& rng) {
+// A unique stage, numbers hidden, with the nodes the solver took to prove it unique.
+struct Candidate {
+    rules::Stage stage;
+    std::int64_t proofNodes = 1;
+};
+
+// A unique stage from one grown network, not yet graded.
+std::optional<Candidate> makeOne(const GenerateOptions& o, Random& rng) {
     Network network(o, rng);
     if (!network.grow() || !everyPowerWired(network) || !powersApart(network.grid()))
         return std::nullopt;
-    rules::Stage stage = network.stage();
-    if (!repairUnique(stage, {o.maxNumber, o.repairs, o.rewires, rewireOrderFor(o)}) ||
-        !showsWantedNumber(stage.grid, o))
+    Candidate made{network.stage()};
+    if (!repairUnique(made.stage, {o.maxNumber, o.repairs, o.rewires, rewireOrderFor(o)},
+                      &made.proofNodes) ||
+        !showsWantedNumber(made.stage.grid, o))
         return std::nullopt;
-    if (!hideNumbers(stage, o.questions, rng)) return std::nullopt;
-    return stage;
+    if (!hideNumbers(made.stage, o.questions, rng, made.proofNodes)) return std::nullopt;
+    return made;
+}
+
+// A near neighbour of a unique stage: one wire of its solution stepped down or up, the numbers
+// following, then made unique again by changing wires only, so the bulbs stay as they are. Most
+// such stages grade within a fifth of the stage they come from, far nearer than a new network,
+// and cost a few solves instead of a dozen.
+std::optional<Candidate> neighbourOf(const rules::Stage& from, const GenerateOptions& o,
+                                     Random& rng) {
+    constexpr int kTries = 4;
+    Candidate made{from};
+    auto& wires = made.stage.solution;
+    for (int tries = 0;; ++tries) {
+        if (tries == kTries || wires.empty()) return std::nullopt;
+        std::vector<Wire> other = wires;
+        const auto at = other.begin() + rng.below(static_cast<int>(other.size()));
+        const bool lower = rng.chance(0.5);
+        if (lower && at->type == rules::LINE_SINGLE) {
+            other.erase(at);
+        } else {
+            at->type = at->type == rules::LINE_DOUBLE ? rules::LINE_SINGLE : rules::LINE_DOUBLE;
+        }
+        const RewireOrder order = lower ? RewireOrder::LowerFirst : RewireOrder::RaiseFirst;
+        if (rewireAgainst(made.stage, other, o.maxNumber, order)) break;
+    }
+    if (!repairUnique(made.stage, {o.maxNumber, 0, o.rewires, rewireOrderFor(o)},
+                      &made.proofNodes) ||
+        !showsWantedNumber(made.stage.grid, o))
+        return std::nullopt;
+    return made;
 }
 
 // Near enough the wanted difficulty to stop looking.
 std::int64_t toleranceOf(const GenerateOptions& o) {
     return std::max<std::int64_t>(1, std::llround(o.tolerance * static_cast<double>(o.difficulty)));
+}
+
+// Neighbours looked at for each step towards the aim, and steps before one is graded.
+constexpr int kNeighbours = 6;
+constexpr int kSteps = 3;
+// Neighbours are made of a best stage within this share of the wanted difficulty from it (a
+// farther one is left faster by new networks), and only when its proof took this many solver
+// nodes: with fewer the nodes foretell nothing.
+constexpr double kNeighbourReach = 0.5;
+constexpr std::int64_t kForetellingNodes = 4;
+// Before any stage is graded, one this much harder than the aim is no start for neighbours.
+constexpr double kFirstReach = 1.5;
+// New networks left ungraded as foretold too hard, at most, for each candidate looked at.
+constexpr int kSkippedPerCandidate = 2;
+
+// The grade a neighbour is foretold from the stage it comes from: the difficulty grows about as
+// the square root of the solver's proof nodes (fitted over neighbours of 9 x 9 stages of 40
+// bulbs).
+double foretold(double from, std::int64_t fromNodes, std::int64_t nodes) {
+    constexpr double kNodesPower = 0.43;
+    const double ratio = static_cast<double>(std::max<std::int64_t>(nodes, 1)) /
+                         static_cast<double>(std::max<std::int64_t>(fromNodes, 1));
+    return from * std::pow(ratio, kNodesPower);
+}
+
+// A graded stage and the nodes of its proof, the start of a walk.
+struct Start {
+    const rules::Stage& stage;
+    std::int64_t difficulty, proofNodes;
+};
+
+// A few steps from a graded stage towards the aim, each to the neighbour of the last foretold
+// nearest it, ending early at one foretold within the tolerance. Every neighbour built counts in
+// `tried`. Nothing when the stage's wires cannot be changed so.
+std::optional<Candidate> walkTowardsAim(const Start& start, const GenerateOptions& o,
+                                        std::int64_t tolerance, Random& rng, int& tried) {
+    std::optional<Candidate> step;
+    double value = static_cast<double>(start.difficulty);
+    for (int s = 0; s < kSteps; ++s) {
+        const rules::Stage& from = step ? step->stage : start.stage;
+        const std::int64_t fromNodes = step ? step->proofNodes : start.proofNodes;
+        std::optional<Candidate> nearest;
+        double nearestValue = 0, nearestDistance = 0;
+        for (int n = 0; n < kNeighbours && tried < o.attempts; ++n) {
+            ++tried;
+            auto next = neighbourOf(from, o, rng);
+            if (!next) continue;
+            const double v = foretold(value, fromNodes, next->proofNodes);
+            const double d = std::abs(v - static_cast<double>(o.difficulty));
+            if (!nearest || d < nearestDistance) {
+                nearest = std::move(next), nearestValue = v, nearestDistance = d;
+            }
+            if (nearestDistance <= static_cast<double>(tolerance)) break;
+        }
+        if (!nearest) break;
+        step = std::move(nearest);
+        value = nearestValue;
+        if (nearestDistance <= static_cast<double>(tolerance)) break;
+    }
+    return step;
 }
 
 }  // namespace
@@ -327,41 +426,85 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
     if (o.powers < 1 || o.bulbs < 1 || o.maxNumber < 1 || o.powers + o.bulbs > o.width * o.height)
         return std::nullopt;
     Random rng(seed);
-    std::optional<Generated> best;
-    const auto distance = [&](const Grade& g) { return std::llabs(g.difficulty - o.difficulty); };
-    int found = 0, tried = 0, unique = 0, graded = 0;
+    int tried = 0, unique = 0, graded = 0;
     const auto made = [&](std::optional<Generated> g) {
         if (g) g->tried = tried, g->unique = unique, g->graded = graded;
         return g;
     };
-    // A candidate graded past the best one's distance above the aim cannot replace it; before
-    // there is a best one, a candidate more than twice as hard as the aim is set aside ungraded
-    // and only graded when nothing nearer turns up.
-    const bool aiming = o.difficulty >= 0;
-    std::optional<rules::Stage> farOff;
     const auto passes = [&](const rules::Stage& stage, const Grade& g) {
         return (o.guessing || g.searchNodes == 0) && (!o.accept || o.accept(stage, g));
     };
-    while (tried < o.attempts) {
-        ++tried;
-        auto stage = makeOne(o, rng);
-        if (!stage) continue;
+    if (o.difficulty < 0) {
+        while (tried < o.attempts) {
+            ++tried;
+            auto candidate = makeOne(o, rng);
+            if (!candidate) continue;
+            ++unique;
+            const Grade g = grade(Puzzle(candidate->stage.grid, PowerSources::MayStayUnwired));
+            ++graded;
+            if (passes(candidate->stage, g)) return made(Generated{candidate->stage, g});
+        }
+        return std::nullopt;
+    }
+    // Aiming: new networks until one grades and passes, then, once the nearest so far is within
+    // reach of the aim, walks from it to neighbours foretold nearer, until one grades near
+    // enough or the candidates run out. A candidate graded past the best one's distance above the
+    // aim cannot replace it; before there is a best one, a candidate far harder than the aim is
+    // set aside ungraded and only graded when nothing nearer turns up. A new network whose proof
+    // took as many nodes as one already found too hard is foretold too hard and left ungraded.
+    const std::int64_t tolerance = toleranceOf(o);
+    const auto distance = [&](const Grade& g) { return std::llabs(g.difficulty - o.difficulty); };
+    std::optional<Generated> best;
+    std::int64_t bestNodes = 1;
+    const auto withinReach = [&] {
+        return best && bestNodes >= kForetellingNodes &&
+               static_cast<double>(distance(best->grade)) <=
+                   kNeighbourReach * static_cast<double>(o.difficulty);
+    };
+    std::optional<rules::Stage> farOff;
+    std::int64_t tooHardNodes = std::numeric_limits<std::int64_t>::max();
+    int found = 0, skipped = 0;
+    while (tried < o.attempts && found < o.candidates) {
+        const bool walking = withinReach();
+        std::optional<Candidate> candidate;
+        if (walking) {
+            candidate = walkTowardsAim({best->stage, best->grade.difficulty, bestNodes}, o,
+                                       tolerance, rng, tried);
+            // A stage whose wires cannot be changed so counts as a look, so such a search ends.
+            if (!candidate) {
+                ++found;
+                continue;
+            }
+        } else {
+            ++tried;
+            candidate = makeOne(o, rng);
+            if (!candidate) continue;
+            if (candidate->proofNodes >= tooHardNodes &&
+                skipped < kSkippedPerCandidate * o.candidates) {
+                ++skipped;
+                continue;
+            }
+        }
         ++unique;
-        const std::int64_t giveUpAbove = !aiming ? std::numeric_limits<std::int64_t>::max()
-                                         : best  ? o.difficulty + distance(best->grade) - 1
-                                                 : 2 * o.difficulty + toleranceOf(o);
-        const Grade g = grade(Puzzle(stage->grid, PowerSources::MayStayUnwired), giveUpAbove);
+        ++found;
+        const std::int64_t giveUpAbove =
+            best ? o.difficulty + distance(best->grade) - 1
+                 : std::llround(kFirstReach * static_cast<double>(o.difficulty)) + tolerance;
+        const Grade g =
+            grade(Puzzle(candidate->stage.grid, PowerSources::MayStayUnwired), giveUpAbove);
         if (g.gaveUp) {
-            if (!best && !farOff) farOff = stage;
-            if (++found >= o.candidates) break;
+            if (!best && !farOff) farOff = candidate->stage;
+            if (!walking && candidate->proofNodes >= kForetellingNodes)
+                tooHardNodes = std::min(tooHardNodes, candidate->proofNodes);
             continue;
         }
         ++graded;
-        if (!passes(*stage, g)) continue;
-        Generated candidate{*stage, g};
-        if (!aiming) return made(candidate);
-        if (!best || distance(g) < distance(best->grade)) best = candidate;
-        if (distance(best->grade) <= toleranceOf(o) || ++found >= o.candidates) break;
+        if (!passes(candidate->stage, g)) continue;
+        if (!best || distance(g) < distance(best->grade)) {
+            best = Generated{candidate->stage, g};
+            bestNodes = candidate->proofNodes;
+        }
+        if (distance(best->grade) <= tolerance) break;
     }
     if (!best && farOff) {
         const Grade g = grade(Puzzle(farOff->grid, PowerSources::MayStayUnwired));

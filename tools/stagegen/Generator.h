@@ -4,8 +4,10 @@
 // become the bulbs' numbers, the solver's other solutions are ruled out by changing wires or
 // adding bulbs (Repair.h), some numbers are hidden behind "?" while the solution stays unique,
 // and of several such boards the first near enough the wanted difficulty, or else the nearest,
-// is kept. The same options and seed always make the same stage. Grades are those of that player
-// (power sources may stay unwired).
+// is kept. Once one is graded within reach of the aim, the next boards are its neighbours (one
+// wire changed, made unique again), which grade near it, instead of new networks, which grade
+// anywhere over a range of several times the aim. The same options and seed always make the same
+// stage. Grades are those of that player (power sources may stay unwired).
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +30,7 @@ struct GenerateOptions {
     std::int64_t difficulty = -1;  // wanted difficulty; below 0: the first good board
     int candidates = 12;           // unique boards looked at, at most, when a difficulty is wanted
     double tolerance = 0.1;        // share of the wanted difficulty near enough to stop looking
-    int attempts = 4000;           // random boards tried before giving up
+    int attempts = 4000;           // boards built before giving up
     int repairs = 3;               // bulbs that may be added to make a solution unique (Repair.h)
     int rewires = 12;              // wires of the solution that may be changed to that end
     bool guessing = false;         // keep boards that deductions and trials alone cannot settle
@@ -39,7 +41,7 @@ struct GenerateOptions {
 struct Generated {
     rules::Stage stage;
     Grade grade;
-    int tried = 0;   // networks grown
+    int tried = 0;   // boards built: networks grown and neighbours changed
     int unique = 0;  // of them made unique and graded, fully or until they could not win
     int graded = 0;  // of those graded to the end
 };

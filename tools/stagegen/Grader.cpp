@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "tools/stagegen/Assumptions.h"
 #include "tools/stagegen/Propagation.h"
 #include "tools/stagegen/Solver.h"
 
@@ -17,6 +18,8 @@ constexpr int kTrialConnectWeight = 20;
 constexpr int kSearchNodeWeight = 60;
 // A trial deeper than this is no trial a person follows in their head; it counts as this deep.
 constexpr int kMaxTrialRounds = 30;
+// Up to this many rounds a trial is followed without first asking whether its value holds.
+constexpr int kFewRounds = 1;
 
 class Grading {
   public:
@@ -49,38 +52,23 @@ class Grading {
     };
 
     // One trial: of the wire values that lead to a contradiction, the one reached in the fewest
-    // rounds is ruled out. False when no value leads to one.
+    // rounds is ruled out, the first in edge order among equals. False when no value leads to one.
     bool trial(Bounds& bounds) {
-        Choice best;
-        bool withoutConnections = false;
+        if (!solutionSought_) seekSolution(bounds);
+        assumptions_.boundsNarrowed();
+        // The values open here (each wire's lowest and highest) that no witness shows to hold,
+        // in edge order.
+        SmallList<Choice, 2 * kMaxEdges> open;
         for (int e = 0; e < static_cast<int>(bounds.lo.size()); ++e) {
             if (bounds.decided(e)) continue;
             for (int v : {static_cast<int>(bounds.lo[e]), static_cast<int>(bounds.hi[e])}) {
-                if (solutionTakes(e, v)) continue;
-                const int cap = best.edge < 0 ? kMaxTrialRounds : best.rounds - 1;
-                // With no fewer rounds left to find, only a contradiction of the counting and
-                // crossing rules alone still matters, and that one the full deductions meet too.
-                if (cap <= 0) {
-                    withoutConnections =
-                        propagator_.countsAndCrossingsContradict(bounds, e, v) &&
-                        propagator_.roundsToContradiction(bounds, e, v, false, kMaxTrialRounds) > 0;
-                    if (withoutConnections) break;
-                    continue;
-                }
-                Bounds attempt = bounds;
-                if (propagator_.assume(attempt, e, v, v)) continue;
-                int rounds = propagator_.roundsToContradiction(bounds, e, v, true, cap);
-                if (rounds == 0 && best.edge < 0) rounds = kMaxTrialRounds;
-                if (rounds > 0) best = {e, v, rounds};
-                if (!withoutConnections && propagator_.countsAndCrossingsContradict(bounds, e, v)) {
-                    withoutConnections =
-                        propagator_.roundsToContradiction(bounds, e, v, false, kMaxTrialRounds) > 0;
-                }
-                if (best.rounds == 1 && withoutConnections) break;
+                if (!assumptions_.knownToHold(bounds, e, v)) open.push_back({e, v, 0});
             }
-            if (best.rounds == 1 && withoutConnections) break;
         }
-        if (best.edge < 0) return false;
+        const int bestAt = cheapest(bounds, open);
+        if (bestAt < 0) return false;
+        const Choice best = open[static_cast<size_t>(bestAt)];
+        const bool withoutConnections = someAlone(bounds, open);
         ++grade_.trials;
         grade_.trialCost += kTrialBase + kTrialRoundWeight * best.rounds +
                             (withoutConnections ? 0 : kTrialConnectWeight);
@@ -93,21 +81,77 @@ class Grading {
         return grade_.solvable;
     }
 
+    // The index in `open` of the trial that meets its contradiction in the fewest rounds, the
+    // first among equals; -1 when none meets one. A value that does meet one, but not within the
+    // rounds followed, counts as the most rounds. Trials that were quick before are followed
+    // first, so that the others need only be followed until they can no longer win.
+    int cheapest(const Bounds& bounds, SmallList<Choice, 2 * kMaxEdges>& open) {
+        SmallList<int, 2 * kMaxEdges> order;
+        for (int k = 0; k < static_cast<int>(open.size()); ++k) order.push_back(k);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return assumptions_.roundsAtMost(open[a].edge, open[a].value) <
+                   assumptions_.roundsAtMost(open[b].edge, open[b].value);
+        });
+        int bestAt = -1, bestRounds = 0;
+        for (int k : order) {
+            Choice& c = open[static_cast<size_t>(k)];
+            const int cap = bestAt < 0 ? kMaxTrialRounds : k < bestAt ? bestRounds : bestRounds - 1;
+            if (cap <= 0) continue;
+            // A value that holds meets no contradiction in any number of rounds, and settling
+            // the bounds once (remembered for the trials after this one) costs less than
+            // following two rounds or more; for one round, it costs more.
+            if (cap > kFewRounds && !assumptions_.contradicts(bounds, c.edge, c.value)) continue;
+            int rounds =
+                propagator_.roundsToContradictionFromSettled(bounds, c.edge, c.value, true, cap);
+            if (rounds > 0) {
+                assumptions_.knowContradicts(c.edge, c.value);
+            } else if (cap == kMaxTrialRounds &&
+                       assumptions_.contradicts(bounds, c.edge, c.value)) {
+                rounds = kMaxTrialRounds;
+            }
+            if (rounds == 0) continue;
+            assumptions_.setRounds(c.edge, c.value, rounds);
+            c.rounds = bestRounds = rounds;
+            bestAt = k;
+        }
+        return bestAt;
+    }
+
+    // Whether some trial open here meets a contradiction by the counting and crossing rules
+    // alone (any such one also meets it with every rule). Those that did before come first.
+    bool someAlone(const Bounds& bounds, const SmallList<Choice, 2 * kMaxEdges>& open) {
+        for (bool before : {true, false}) {
+            for (const Choice& c : open) {
+                if (assumptions_.aloneBefore(c.edge, c.value) != before) continue;
+                const bool alone =
+                    propagator_.countsAndCrossingsContradict(bounds, c.edge, c.value) &&
+                    propagator_.roundsToContradictionFromSettled(bounds, c.edge, c.value, false,
+                                                                 kMaxTrialRounds) > 0;
+                assumptions_.setAlone(c.edge, c.value, alone);
+                if (alone) return true;
+            }
+        }
+        return false;
+    }
+
     std::int64_t soFar() const {
         return counts_.count + counts_.cross + kConnectWeight * counts_.connect + grade_.trialCost +
                kSearchNodeWeight * grade_.searchNodes;
     }
 
     // The deductions never rule out a solution, and every solution lies within the bounds the
-    // trials leave, so assuming a value that a solution takes meets no contradiction: one
-    // solution, found once, spares those attempts.
-    bool solutionTakes(int e, int v) {
-        if (!solutionSought_) {
-            solutionSought_ = true;
-            const SolveResult found = solve(puzzle_, 1);
-            if (!found.found.empty()) solution_ = valuesOf(found.found.front());
+    // trials leave, so a solution is a witness for every value it takes.
+    void seekSolution(const Bounds& bounds) {
+        solutionSought_ = true;
+        const SolveResult found = solve(puzzle_, 1);
+        if (found.found.empty()) return;
+        const std::vector<int> values = valuesOf(found.found.front());
+        Bounds solution;
+        for (int v : values) {
+            solution.lo.push_back(static_cast<std::int8_t>(v));
+            solution.hi.push_back(static_cast<std::int8_t>(v));
         }
-        return !solution_.empty() && solution_[e] == v;
+        assumptions_.addWitness(solution, bounds);
     }
 
     std::vector<int> valuesOf(const std::vector<rules::Wire>& wires) const {
@@ -132,8 +176,8 @@ class Grading {
     std::int64_t giveUpAbove_;
     DeductionCounts counts_;
     Grade grade_;
+    Assumptions assumptions_{propagator_};
     bool solutionSought_ = false;
-    std::vector<int> solution_;  // per edge; empty when the stage has no solution
 };
 
 }  // namespace

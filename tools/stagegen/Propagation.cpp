@@ -67,6 +67,40 @@ class Propagator::Run {
         sumUp();
     }
 
+    // Round mode from settled bounds with one wire then set: before it was set no rule had
+    // anything left to do, so in the first round only that wire's cells and crossings can deduce,
+    // and the graph rules only when the wire is no longer possible.
+    struct OneWireSet {
+        int edge, value;
+    };
+    Run(const Puzzle& puzzle, Bounds& bounds, Bounds& next, OneWireSet set)
+        : p_(puzzle), b_(bounds), counts_(nullptr), next_(&next) {
+        graphSettledAt_ = possibleWires();
+        b_.lo[set.edge] = b_.hi[set.edge] = static_cast<std::int8_t>(set.value);
+        sumUp();
+        firstRound_ = false;
+        std::fill_n(touched_.begin(), puzzle.cells().size(), false);
+        std::fill_n(justLaid_.begin(), b_.lo.size(), false);
+        touched_[puzzle.edges()[set.edge].a] = touched_[puzzle.edges()[set.edge].b] = true;
+        justLaid_[set.edge] = set.value >= 1;
+    }
+
+    // Rounds until a contradiction: its round, or 0 when the rules run dry first or `maxRounds`
+    // pass without one.
+    int roundsToContradiction(bool connect, int maxRounds) {
+        for (int round = 1; round <= maxRounds; ++round) {
+            switch (this->round(connect)) {
+                case RoundEnd::Contradiction:
+                    return round;
+                case RoundEnd::Stuck:
+                    return 0;
+                case RoundEnd::Changed:
+                    break;
+            }
+        }
+        return 0;
+    }
+
     // After the first round, a cell none of whose wires changed would only repeat what it
     // wrote in the round before, and so would a wire laid before that round: both are skipped.
     RoundEnd round(bool connect) {
@@ -500,18 +534,14 @@ int Propagator::roundsToContradiction(Bounds bounds, int edge, int value, bool c
                                       int maxRounds) const {
     bounds.lo[edge] = bounds.hi[edge] = static_cast<std::int8_t>(value);
     Bounds next;
-    Run run(puzzle_, bounds, next);
-    for (int round = 1; round <= maxRounds; ++round) {
-        switch (run.round(connect)) {
-            case Run::RoundEnd::Contradiction:
-                return round;
-            case Run::RoundEnd::Stuck:
-                return 0;
-            case Run::RoundEnd::Changed:
-                break;
-        }
-    }
-    return 0;
+    return Run(puzzle_, bounds, next).roundsToContradiction(connect, maxRounds);
+}
+
+int Propagator::roundsToContradictionFromSettled(Bounds bounds, int edge, int value, bool connect,
+                                                 int maxRounds) const {
+    Bounds next;
+    return Run(puzzle_, bounds, next, Run::OneWireSet{edge, value})
+        .roundsToContradiction(connect, maxRounds);
 }
 
 }  // namespace stagegen

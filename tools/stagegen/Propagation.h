@@ -51,6 +51,10 @@ class Propagator {
     // run dry first or `maxRounds` pass without one.
     int roundsToContradiction(Bounds bounds, int edge, int value, bool connect,
                               int maxRounds) const;
+    // The same from settled bounds, as for assume(), and quicker: their first round has less
+    // to look at.
+    int roundsToContradictionFromSettled(Bounds bounds, int edge, int value, bool connect,
+                                         int maxRounds) const;
 
     // Whether setting one wire to `value` and applying only the counting and crossing rules
     // until they settle meets a contradiction. Those rules only narrow, so this is exactly

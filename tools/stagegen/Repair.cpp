@@ -112,10 +112,11 @@ bool sameWires(const std::vector<Wire>& p, const std::vector<Wire>& q) {
 
 }  // namespace
 
-bool repairUnique(rules::Stage& stage, const RepairLimits& limits) {
+bool repairUnique(rules::Stage& stage, const RepairLimits& limits, std::int64_t* proofNodes) {
     int bulbs = 0, rewires = 0;
     for (;;) {
         const SolveResult result = solve(stage.grid, 2, PowerSources::MayStayUnwired);
+        if (proofNodes) *proofNodes = result.nodes;
         if (result.solutions == 1) return true;
         if (result.solutions == 0) return false;
         const auto other =

@@ -5,6 +5,8 @@
 // own wires there (the wire is split in two at the new bulb, which needs twice that wire's
 // ends), or beside them as a "1" wired to a neighbour. Either way the other solution is gone.
 
+#include <cstdint>
+
 #include "board/rules/Stage.h"
 #include "tools/stagegen/Rewire.h"
 
@@ -19,7 +21,10 @@ struct RepairLimits {
 
 // Solutions are counted with power sources allowed to stay unwired, which also makes the stage
 // unique under the clear test. True when the stage ends with exactly one solution (its own)
-// within the limits. The stage may be changed either way.
-bool repairUnique(rules::Stage& stage, const RepairLimits& limits);
+// within the limits. The stage may be changed either way. `proofNodes`, when given, gets the
+// search nodes of the last solve, the one that proved the solution unique: a stage that took the
+// solver many nodes tends to take a person many trials, so it foretells the grade cheaply.
+bool repairUnique(rules::Stage& stage, const RepairLimits& limits,
+                  std::int64_t* proofNodes = nullptr);
 
 }  // namespace stagegen

@@ -72,6 +72,12 @@ bool everyCellPowered(const rules::Grid& grid, const std::vector<Wire>& wires) {
     return true;
 }
 
+// A bulb keeps its number whether it shows it or hides it behind "?": the player's answer must
+// still meet it.
+bool hasNumber(const rules::Grid& grid, Cell c) {
+    return grid.kindAt(c) == rules::CELL_BULB || grid.kindAt(c) == rules::CELL_QUESTION;
+}
+
 bool crossesAny(const std::vector<Wire>& wires, const Wire& wire) {
     return std::any_of(wires.begin(), wires.end(),
                        [&](const Wire& w) { return rules::wiresCross(w, wire); });
@@ -81,7 +87,7 @@ bool crossesAny(const std::vector<Wire>& wires, const Wire& wire) {
 // cells following, when that leaves a solution within the number limit.
 bool rewire(rules::Stage& stage, const Wire& pair, int before, int ends, int maxNumber) {
     for (Cell c : {pair.a, pair.b}) {
-        if (stage.grid.kindAt(c) != rules::CELL_BULB) continue;
+        if (!hasNumber(stage.grid, c)) continue;
         const int number = stage.grid.numberAt(c) + ends - before;
         if (number < 1 || number > maxNumber) return false;
     }
@@ -105,7 +111,7 @@ bool rewire(rules::Stage& stage, const Wire& pair, int before, int ends, int max
         }
     }
     for (Cell c : {pair.a, pair.b}) {
-        if (stage.grid.kindAt(c) == rules::CELL_BULB) stage.grid.number[c.x][c.y] += ends - before;
+        if (hasNumber(stage.grid, c)) stage.grid.number[c.x][c.y] += ends - before;
     }
     return true;
 }

@@ -15,8 +15,8 @@ namespace stagegen {
 
 enum class RewireOrder { LowerFirst, RaiseFirst };
 
-// True when a wire was changed; the stored solution then still solves the stage, every bulb keeps
-// 1 to `maxNumber` wire ends and every power source a wire.
+// True when a wire was changed; the stored solution then still solves the stage, every bulb
+// (shown or hidden behind "?") keeps 1 to `maxNumber` wire ends and every power source a wire.
 bool rewireAgainst(rules::Stage& stage, const std::vector<rules::Wire>& other, int maxNumber,
                    RewireOrder order = RewireOrder::LowerFirst);
 

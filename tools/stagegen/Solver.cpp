@@ -1,19 +1,28 @@
 #include "tools/stagegen/Solver.h"
 
+#include <algorithm>
+
 #include "tools/stagegen/Propagation.h"
 
 namespace stagegen {
 
 namespace {
 
+// The game never clears a board without a bulb or without a power source.
+bool mayHaveSolutions(const Puzzle& puzzle) {
+    const int bulbs = static_cast<int>(puzzle.cells().size()) - puzzle.powerCount();
+    return bulbs > 0 && puzzle.powerCount() > 0;
+}
+
 class Search {
   public:
     Search(const Puzzle& puzzle, int limit) : puzzle_(puzzle), propagator_(puzzle), limit_(limit) {}
 
+    // Solutions equal to `known` (a value per edge) are passed over, not counted.
+    void passOver(const std::vector<std::int8_t>& known) { known_ = &known; }
+
     SolveResult run() {
-        // The game never clears a board without a bulb or without a power source.
-        const int bulbs = static_cast<int>(puzzle_.cells().size()) - puzzle_.powerCount();
-        if (bulbs == 0 || puzzle_.powerCount() == 0) return std::move(result_);
+        if (!mayHaveSolutions(puzzle_)) return std::move(result_);
         Bounds bounds = propagator_.initialBounds();
         if (propagator_.propagate(bounds)) visit(bounds);
         return std::move(result_);
@@ -24,6 +33,7 @@ class Search {
         ++result_.nodes;
         const int e = branchEdge(bounds);
         if (e < 0) {
+            if (known_ && std::equal(known_->begin(), known_->end(), bounds.lo.begin())) return;
             ++result_.solutions;
             result_.found.push_back(wiresOf(puzzle_, {bounds.lo.data(), bounds.lo.size()}));
             return;
@@ -51,12 +61,44 @@ class Search {
     Propagator propagator_;
     int limit_;
     SolveResult result_;
+    const std::vector<std::int8_t>* known_ = nullptr;
 };
+
+// Per edge; empty when the wires are no solution's list: a wire joins no two neighbours, is of
+// neither wire type, or joins a pair that another wire joins too.
+std::vector<std::int8_t> valuesOf(const Puzzle& puzzle, const std::vector<rules::Wire>& wires) {
+    std::vector<std::int8_t> values(puzzle.edges().size(), 0);
+    for (const rules::Wire& w : wires) {
+        const int e = puzzle.edgeBetween(w.a, w.b);
+        const int ends = w.type == rules::LINE_SINGLE ? 1 : w.type == rules::LINE_DOUBLE ? 2 : 0;
+        if (e < 0 || ends == 0 || values[static_cast<size_t>(e)] != 0) return {};
+        values[static_cast<size_t>(e)] = static_cast<std::int8_t>(ends);
+    }
+    return values;
+}
 
 }  // namespace
 
 SolveResult solve(const Puzzle& puzzle, int limit) {
     return Search(puzzle, limit).run();
+}
+
+OtherSolutions solveBeside(const Puzzle& puzzle, const std::vector<rules::Wire>& known) {
+    const std::vector<std::int8_t> values = valuesOf(puzzle, known);
+    // Whether the known wires solve the stage decides how far the search must go: past one
+    // other solution when they do, past two when they do not, as solve() would count them.
+    OtherSolutions result;
+    if (!values.empty() && mayHaveSolutions(puzzle)) {
+        Bounds decided;
+        decided.lo.assign(values.size(), 0);
+        for (size_t e = 0; e < values.size(); ++e) decided.lo[e] = values[e];
+        decided.hi = decided.lo;
+        result.knownSolves = Propagator(puzzle).propagate(decided);
+    }
+    Search search(puzzle, result.knownSolves ? 1 : 2);
+    if (!values.empty()) search.passOver(values);
+    static_cast<SolveResult&>(result) = search.run();
+    return result;
 }
 
 SolveResult solve(const rules::Grid& grid, int limit, PowerSources powers) {

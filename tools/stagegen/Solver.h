@@ -25,6 +25,16 @@ SolveResult solve(const rules::Grid& grid, int limit = 2,
                   PowerSources powers = PowerSources::MustBeWired);
 SolveResult solve(const Puzzle& puzzle, int limit = 2);
 
+// What a repair asks after each change to a stage whose own solution it knows: the stage's other
+// solutions, counted and listed as solve() would list them with that one left out, and whether
+// the known wires solve it at all. Where they do, the search ends at the first other solution,
+// where solve() would look on for a second one of any kind; a unique stage is searched exactly
+// as solve() searches it, nodes and all.
+struct OtherSolutions : SolveResult {
+    bool knownSolves = false;
+};
+OtherSolutions solveBeside(const Puzzle& puzzle, const std::vector<rules::Wire>& known);
+
 // The wires of a decided set of bounds, as a stage's solution.
 std::vector<rules::Wire> wiresOf(const Puzzle& puzzle, std::span<const std::int8_t> values);
 
