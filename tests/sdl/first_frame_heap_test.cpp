@@ -10,20 +10,11 @@
 
 #include "engine/backend/sdl/FirstFrameHeap.h"
 #include "engine/backend/sdl/FreedMemory.h"
+#include "tests/sdl/OwnAllocator.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kOwnAllocator = true;  // the sanitizer's allocator stands in for glibc's
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kOwnAllocator = true;
-#else
-constexpr bool kOwnAllocator = false;
-#endif
-#else
-constexpr bool kOwnAllocator = false;
-#endif
+using sdl_testing::kOwnAllocator;
 
 constexpr size_t kMb = 1u << 20;
 

@@ -11,12 +11,14 @@
 
 namespace eng::sdl {
 
+#if defined(__GLIBC__)
 namespace {
 constexpr size_t kPage = 4096;
 // Under the threshold for big blocks (giveBigBlocksBack), so taken from the heap.
 constexpr size_t kBlock = 256u << 10;
 constexpr size_t kStep = 1u << 20;  // between two looks at `stop`
 }  // namespace
+#endif
 
 size_t readyHeap(size_t bytes, const std::function<bool()>& stop) {
 #if defined(__GLIBC__)
