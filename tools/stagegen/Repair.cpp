@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "board/rules/Rules.h"
@@ -91,38 +90,18 @@ bool attachAgainst(rules::Stage& stage, const std::vector<Wire>& other, int maxN
     return false;
 }
 
-// A wire as its two cells in a fixed order, and its type.
-std::pair<int, int> wireKey(const Wire& w) {
-    const int p = w.a.x * rules::kGridSize + w.a.y, q = w.b.x * rules::kGridSize + w.b.y;
-    return {std::min(p, q) * rules::kGridSize * rules::kGridSize + std::max(p, q), w.type};
-}
-
-std::vector<std::pair<int, int>> sortedKeys(const std::vector<Wire>& wires) {
-    std::vector<std::pair<int, int>> keys;
-    keys.reserve(wires.size());
-    for (const Wire& w : wires) keys.push_back(wireKey(w));
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
-
-// The same wires (no pair of cells is ever wired twice in one list).
-bool sameWires(const std::vector<Wire>& p, const std::vector<Wire>& q) {
-    return p.size() == q.size() && sortedKeys(p) == sortedKeys(q);
-}
-
 }  // namespace
 
 bool repairUnique(rules::Stage& stage, const RepairLimits& limits, std::int64_t* proofNodes) {
     int bulbs = 0, rewires = 0;
     for (;;) {
-        const SolveResult result = solve(stage.grid, 2, PowerSources::MayStayUnwired);
+        // The stage's own solution is known, so only another one is searched for.
+        const OtherSolutions result =
+            solveBeside(Puzzle(stage.grid, PowerSources::MayStayUnwired), stage.solution);
         if (proofNodes) *proofNodes = result.nodes;
-        if (result.solutions == 1) return true;
-        if (result.solutions == 0) return false;
-        const auto other =
-            std::find_if(result.found.begin(), result.found.end(),
-                         [&](const auto& f) { return !sameWires(f, stage.solution); });
-        if (other == result.found.end()) return false;
+        if (result.knownSolves && result.solutions == 0) return true;
+        if (result.found.empty()) return false;
+        const auto other = result.found.begin();
         if (rewires < limits.rewires &&
             rewireAgainst(stage, *other, limits.maxNumber, limits.order)) {
             ++rewires;
