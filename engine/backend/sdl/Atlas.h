@@ -34,6 +34,15 @@ struct AtlasPlace {
 struct AtlasUv {
     SDL_Texture* texture = nullptr;  // owned by the atlas; null when the piece is gone
     float u0 = 0, v0 = 0, du = 1, dv = 1;
+    // Copies itself into a holder of the same fields (a picture's or a label's texture).
+    template <typename Holder>
+    void into(Holder& h) const {
+        h.texture = texture;
+        h.u0 = u0;
+        h.v0 = v0;
+        h.du = du;
+        h.dv = dv;
+    }
 };
 
 class Atlas {

@@ -65,13 +65,7 @@ void LabelCache::release(Entry& e) {
 }
 
 void LabelCache::followPage(Entry& e) const {
-    if (e.ownTexture || !e.place.page) return;
-    const AtlasUv at = atlas_.uv(e.place);
-    e.texture = at.texture;
-    e.u0 = at.u0;
-    e.v0 = at.v0;
-    e.du = at.du;
-    e.dv = at.dv;
+    if (!e.ownTexture && e.place.page) atlas_.uv(e.place).into(e);
 }
 
 void LabelCache::place(Entry& e, Canvas& canvas) {

@@ -118,13 +118,7 @@ const Texture& TextureCache::get(std::string_view name) {
 }
 
 void TextureCache::followPage(Texture& t) const {
-    if (!t.inAtlas) return;
-    const AtlasUv at = atlas_.uv(t.place);
-    t.texture = at.texture;
-    t.u0 = at.u0;
-    t.v0 = at.v0;
-    t.du = at.du;
-    t.dv = at.dv;
+    if (t.inAtlas) atlas_.uv(t.place).into(t);
 }
 
 SDL_Surface* TextureCache::decoded(const std::string& name, bool wait) {
