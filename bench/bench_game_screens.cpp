@@ -6,18 +6,22 @@
 // wall time (paced: a frame's wall time includes its wait for its turn), the slowest after the
 // first, and the frames whose thread time passed 16 ms.
 //  - Title: the title's opening from the first frame on (pictures load on first use here).
-//  - FirstLaunch: a first launch's title and the start of stage 1 that follows by itself.
+//  - FirstLaunch: a first launch's title and the start of stage 1 that follows by itself; also
+//    the thread time of the frame that builds stage 1's board and first draws it.
 //  - ClearEffects: the largest 9 x 9 stage, solved, for the half second of its clear effects.
 //  - ResultScreen: the result screen's animation that follows.
 //  - StageGrid: package 7's stage grid, dragged up and down and flung, over and over.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "bench/GameWindow.h"
+#include "board/UIMainHud.h"
 #include "board/rules/MapFile.h"
 #include "board/rules/Stage.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -60,9 +64,11 @@ std::string solution(int package, int stage) {
     return lines;
 }
 
-// Frames of the running game, one an iteration; `before` runs ahead of each frame.
+// Frames of the running game, one an iteration; `before` runs ahead of each frame, `after`
+// (optional) gets each frame's number and thread time.
 template <typename Before>
-void measureFrames(benchmark::State& state, GameWindow& game, Before before) {
+void measureFrames(benchmark::State& state, GameWindow& game, Before before,
+                   const std::function<void(int, double)>& after = {}) {
     double slowest = 0, slowestWall = 0, slowestLater = 0;
     int frame = 0, over = 0, slowestAt = 0, slowestLaterAt = 0;
     for (auto _ : state) {
@@ -75,6 +81,7 @@ void measureFrames(benchmark::State& state, GameWindow& game, Before before) {
         if (frame > 1 && t > slowestLater) slowestLater = t, slowestLaterAt = frame - 1;
         slowestWall = std::max(slowestWall, bench_support::wallSeconds() - w0);
         over += t > 0.016;
+        if (after) after(frame - 1, t);
         state.SetIterationTime(t);
     }
     state.counters["slowest_ms"] = 1000 * slowest;
@@ -102,7 +109,19 @@ BENCHMARK(BM_Title)->Iterations(240)->UseManualTime()->Unit(benchmark::kMicrosec
 void BM_FirstLaunch(benchmark::State& state) {
     GameWindow game(bench_support::settingsFile({}));
     if (!game.ok()) return state.SkipWithError("no accelerated window");
-    measureFrames(state, game, [](int) {});
+    // Stage 1's board is built, and first drawn, in the frame that shows its HUD.
+    const UIManager* ui = UIManager::_sm_SharedUIManager;
+    const eng::Node* hud = ui ? ui->getUIMainHudWnd() : nullptr;
+    double stageFrameSeconds = 0;
+    int stageFrame = -1;
+    measureFrames(
+        state, game, [](int) {},
+        [&](int frame, double t) {
+            if (stageFrame < 0 && hud && hud->isVisible())
+                stageFrame = frame, stageFrameSeconds = t;
+        });
+    state.counters["stage1_frame_ms"] = 1000 * stageFrameSeconds;
+    state.counters["stage1_frame"] = stageFrame;
 }
 // A first launch from its first frame: the title waits 2.3 s, then stage 1 comes in through the
 // screen change and its play screen runs; every picture of it loads on the way.
