@@ -53,10 +53,10 @@ class Propagator::Run {
 
     // Bounds that a finished run left: every cell's count and every laid wire's crossings are
     // already applied, so only the cells of the wires that change next need a look.
-    struct Settled {};
-    Run(const Puzzle& puzzle, Bounds& bounds, Settled) : p_(puzzle), b_(bounds), counts_(nullptr) {
-        sumUp();
-        graphSettledAt_ = possibleWires();
+    Run(const Puzzle& puzzle, Bounds& bounds, SettledTables& settled)
+        : p_(puzzle), b_(bounds), counts_(nullptr), settled_(&settled) {
+        startFromSettled();
+        graphSettledAt_ = possible_;
     }
 
     // Rounds: every rule reads the bounds as they stood when the round began and writes into
@@ -73,11 +73,15 @@ class Propagator::Run {
     struct OneWireSet {
         int edge, value;
     };
-    Run(const Puzzle& puzzle, Bounds& bounds, Bounds& next, OneWireSet set)
-        : p_(puzzle), b_(bounds), counts_(nullptr), next_(&next) {
-        graphSettledAt_ = possibleWires();
-        b_.lo[set.edge] = b_.hi[set.edge] = static_cast<std::int8_t>(set.value);
-        sumUp();
+    Run(const Puzzle& puzzle, Bounds& bounds, Bounds& next, SettledTables& settled, OneWireSet set)
+        : p_(puzzle), b_(bounds), counts_(nullptr), next_(&next), settled_(&settled) {
+        startFromSettled();
+        graphSettledAt_ = possible_;
+        const int e = set.edge;
+        const int lo = b_.lo[e], hi = b_.hi[e];
+        b_.lo[e] = b_.hi[e] = static_cast<std::int8_t>(set.value);
+        addToSums(puzzle.edges()[e], set.value - lo, set.value - hi);
+        possible_ += (set.value >= 1) - (hi >= 1);
         firstRound_ = false;
         std::fill_n(touched_.begin(), puzzle.cells().size(), false);
         std::fill_n(justLaid_.begin(), b_.lo.size(), false);
@@ -124,6 +128,8 @@ class Propagator::Run {
             const PuzzleEdge& edge = p_.edges()[e];
             touched_[edge.a] = touched_[edge.b] = true;
             addToSums(edge, next_->lo[e] - b_.lo[e], next_->hi[e] - b_.hi[e]);
+            possible_ -= b_.hi[e] >= 1 && next_->hi[e] < 1;
+            if (justLaid_[e] && laidGroupsKept_) joinLaid(edge.a, edge.b);
         }
         firstRound_ = false;
         b_ = *next_;
@@ -160,11 +166,14 @@ class Propagator::Run {
         if (lo > wasLo) b_.lo[e] = static_cast<std::int8_t>(lo);
         if (hi < wasHi) b_.hi[e] = static_cast<std::int8_t>(hi), ++lowered_;
         addToSums(p_.edges()[e], b_.lo[e] - wasLo, b_.hi[e] - wasHi);
+        possible_ -= wasHi >= 1 && b_.hi[e] < 1;
         const bool wasLaid = wasLo >= 1;
         if (b_.lo[e] > b_.hi[e]) {
             ok_ = false;
             return true;
         }
+        if (!wasLaid && b_.lo[e] >= 1 && laidGroupsKept_)
+            joinLaid(p_.edges()[e].a, p_.edges()[e].b);
         enqueue(p_.edges()[e].a);
         enqueue(p_.edges()[e].b);
         if (!wasLaid && b_.lo[e] >= 1) crossOut(e);
@@ -228,7 +237,7 @@ class Propagator::Run {
         // down: with as many possible wires as when they last ran, the graph is the same, they
         // passed, and every wire they found is laid.
         bool changed = false;
-        const int possible = possibleWires();
+        const int possible = possible_;
         if (possible != graphSettledAt_) {
             if (!everyGroupCanReachPowerAndNoCutWireIsOpen()) {
                 if (!ok_) return false;
@@ -241,12 +250,6 @@ class Propagator::Run {
         return ok_ && changed;
     }
 
-    int possibleWires() const {
-        int possible = 0;
-        for (size_t e = 0; e < b_.hi.size(); ++e) possible += b_.hi[e] >= 1;
-        return possible;
-    }
-
     // The graph rules' answer without changing anything: clears ok_ when a group can reach no
     // power source, and is true when cutWires() would lay nothing, so that it need not run.
     // Otherwise leaves each cell's group's power sources for cutWires().
@@ -257,35 +260,19 @@ class Propagator::Run {
     // among the cells, with the same power sources on either side.
     bool everyGroupCanReachPowerAndNoCutWireIsOpen() {
         const int n = static_cast<int>(p_.cells().size());
-        Groups laid(n);
-        SmallList<int, kMaxEdges> open;
-        for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
-            if (b_.hi[e] < 1) continue;
-            if (b_.lo[e] >= 1) {
-                laid.join(p_.edges()[e].a, p_.edges()[e].b);
-            } else {
-                open.push_back(e);
-            }
-        }
-        // Groups numbered from 0, with their power sources and their open wires.
-        PerCell<int> groupOf, idOfRoot, power, degree;
-        std::fill_n(idOfRoot.begin(), n, -1);
-        int groups = 0;
-        for (int i = 0; i < n; ++i) {
-            const int root = laid.find(i);
-            if (idOfRoot[root] < 0) {
-                idOfRoot[root] = groups;
-                power[groups] = degree[groups] = 0;
-                ++groups;
-            }
-            groupOf[i] = idOfRoot[root];
-            power[groupOf[i]] += p_.cells()[i].power;
-        }
+        keepLaidGroups();
+        // Groups go by their label, a cell of theirs; only labels have open wires and slots.
+        const auto& groupOf = label_;
+        const auto& power = groupPower_;
+        PerCell<int> degree;
+        std::fill_n(degree.begin(), n, 0);
+        const int groups = n;
         struct Link {
             int a, b;
         };
         SmallList<Link, kMaxEdges> links;  // an open wire inside one group is no bridge
-        for (int e : open) {
+        for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
+            if (b_.hi[e] < 1 || b_.lo[e] >= 1) continue;
             const int a = groupOf[p_.edges()[e].a], b = groupOf[p_.edges()[e].b];
             if (a != b) links.push_back({a, b}), ++degree[a], ++degree[b];
         }
@@ -312,7 +299,7 @@ class Propagator::Run {
         int counter = 0;
         bool mustLay = false;
         for (int root = 0; root < groups; ++root) {
-            if (order[root] >= 0) continue;
+            if (groupOf[root] != root || order[root] >= 0) continue;
             members.clear();
             bridgePowers.clear();
             stack.push_back({root, first[root]});
@@ -436,26 +423,13 @@ class Propagator::Run {
     // A wire that would leave a group of laid wires without a power source and with no wire
     // end to spare is kept below that value: 1-1 may not be joined, 2=2 not doubled.
     bool closedGroups() {
-        const int n = static_cast<int>(p_.cells().size());
-        Groups groups(n);
-        for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
-            if (b_.lo[e] >= 1) groups.join(p_.edges()[e].a, p_.edges()[e].b);
-        }
-        // Per group (at its representative cell): ends still free, power sources.
-        PerCell<int> group, spare, power;
-        std::fill_n(spare.begin(), n, 0);
-        std::fill_n(power.begin(), n, 0);
-        for (int i = 0; i < n; ++i) {
-            const int g = group[i] = groups.find(i);
-            spare[g] += p_.cells()[i].maxEnds - sumLo_[i];
-            power[g] += p_.cells()[i].power;
-        }
+        keepLaidGroups();
         bool changed = false;
         for (int e = 0; e < static_cast<int>(b_.lo.size()) && ok_; ++e) {
             if (b_.decided(e)) continue;
-            const int ga = group[p_.edges()[e].a], gb = group[p_.edges()[e].b];
-            if (power[ga] || power[gb]) continue;
-            const int free = spare[ga] + (ga == gb ? 0 : spare[gb]);
+            const int ga = label_[p_.edges()[e].a], gb = label_[p_.edges()[e].b];
+            if (groupPower_[ga] || groupPower_[gb]) continue;
+            const int free = groupSpare_[ga] + (ga == gb ? 0 : groupSpare_[gb]);
             // Raising the wire to its top uses 2 * (hi - lo) of the free ends; the count rule
             // already keeps every lower value from using them all.
             if (free == 2 * (b_.hi[e] - b_.lo[e])) {
@@ -466,30 +440,127 @@ class Propagator::Run {
         return changed;
     }
 
+    // --- groups of laid wires ----------------------------------------------------------------
+
+    // Both graph rules and the closed-group rule ask for the groups of laid wires. Within a run
+    // wires are only ever laid, never lifted, so the groups are found once, when first asked
+    // for, and then only joined. Each group is known by its label, one cell of it; the label's
+    // slots hold the group's power sources and its wire ends still free.
+    void keepLaidGroups() {
+        if (laidGroupsKept_) return;
+        if (settled_) {
+            keepLaidGroupsFromSettled();
+        } else {
+            findLaidGroups(b_.lo, sumLo_);
+        }
+        laidGroupsKept_ = true;
+    }
+
+    void findLaidGroups(const EdgeValues& lo, const PerCell<int>& sumLo) {
+        const int n = static_cast<int>(p_.cells().size());
+        for (int i = 0; i < n; ++i) {
+            label_[i] = nextMember_[i] = i;
+            groupSize_[i] = 1;
+            groupPower_[i] = p_.cells()[i].power;
+            groupSpare_[i] = p_.cells()[i].maxEnds - sumLo[i];
+        }
+        for (int e = 0; e < static_cast<int>(lo.size()); ++e) {
+            if (lo[e] >= 1) joinLaid(p_.edges()[e].a, p_.edges()[e].b);
+        }
+    }
+
+    // The settled bounds' groups, found once for all runs from them, then the wires this run
+    // has raised since it began.
+    void keepLaidGroupsFromSettled() {
+        SettledTables& t = *settled_;
+        const int n = static_cast<int>(p_.cells().size());
+        const auto keep = [n](PerCell<int>& from, PerCell<int>& to) {
+            std::copy_n(from.begin(), n, to.begin());
+        };
+        if (t.groupsKept) {
+            keep(t.label, label_), keep(t.nextMember, nextMember_), keep(t.groupSize, groupSize_);
+            keep(t.groupPower, groupPower_), keep(t.groupSpare, groupSpare_);
+        } else {
+            findLaidGroups(t.lo, t.sumLo);
+            keep(label_, t.label), keep(nextMember_, t.nextMember), keep(groupSize_, t.groupSize);
+            keep(groupPower_, t.groupPower), keep(groupSpare_, t.groupSpare);
+            t.groupsKept = true;
+        }
+        for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
+            const int raised = b_.lo[e] - t.lo[e];
+            if (raised == 0) continue;
+            const PuzzleEdge& edge = p_.edges()[e];
+            groupSpare_[label_[edge.a]] -= raised, groupSpare_[label_[edge.b]] -= raised;
+            if (t.lo[e] < 1 && b_.lo[e] >= 1) joinLaid(edge.a, edge.b);
+        }
+    }
+
+    // The smaller group takes the larger one's label.
+    void joinLaid(int a, int b) {
+        int keep = label_[a], gone = label_[b];
+        if (keep == gone) return;
+        if (groupSize_[keep] < groupSize_[gone]) std::swap(keep, gone);
+        int m = gone;
+        do {
+            label_[m] = keep;
+            m = nextMember_[m];
+        } while (m != gone);
+        std::swap(nextMember_[keep], nextMember_[gone]);  // one ring of members
+        groupSize_[keep] += groupSize_[gone];
+        groupPower_[keep] += groupPower_[gone];
+        groupSpare_[keep] += groupSpare_[gone];
+    }
+
     // Each cell's sums of its wires' bounds, kept up to date with `b_`.
     void sumUp() {
         const int n = static_cast<int>(p_.cells().size());
         std::fill_n(sumLo_.begin(), n, 0);
         std::fill_n(sumHi_.begin(), n, 0);
+        possible_ = 0;
         for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
             addToSums(p_.edges()[e], b_.lo[e], b_.hi[e]);
+            possible_ += b_.hi[e] >= 1;
         }
+    }
+
+    // The sums of settled bounds, worked out once for all runs from them.
+    void startFromSettled() {
+        SettledTables& t = *settled_;
+        const int n = static_cast<int>(p_.cells().size());
+        if (t.lo == b_.lo && t.hi == b_.hi) {
+            std::copy_n(t.sumLo.begin(), n, sumLo_.begin());
+            std::copy_n(t.sumHi.begin(), n, sumHi_.begin());
+            possible_ = t.possible;
+            return;
+        }
+        sumUp();
+        t.lo = b_.lo, t.hi = b_.hi;
+        std::copy_n(sumLo_.begin(), n, t.sumLo.begin());
+        std::copy_n(sumHi_.begin(), n, t.sumHi.begin());
+        t.possible = possible_;
+        t.groupsKept = false;
     }
 
     void addToSums(const PuzzleEdge& edge, int lo, int hi) {
         sumLo_[edge.a] += lo, sumLo_[edge.b] += lo;
         sumHi_[edge.a] += hi, sumHi_[edge.b] += hi;
+        if (laidGroupsKept_) groupSpare_[label_[edge.a]] -= lo, groupSpare_[label_[edge.b]] -= lo;
     }
 
     const Puzzle& p_;
     Bounds& b_;
     DeductionCounts* counts_;
-    Bounds* next_ = nullptr;  // the round's results, in round mode
+    Bounds* next_ = nullptr;            // the round's results, in round mode
+    SettledTables* settled_ = nullptr;  // when the run began from settled bounds
     // Power sources in each cell's group of possible wires, as found after `groupsAt_` wires had
     // their top lowered (of `lowered_` so far).
     PerCell<int> groupPowers_;
     int lowered_ = 0, groupsAt_ = -1;
     int graphSettledAt_ = -1;  // possible wires when the graph rules last ran
+    int possible_ = 0;         // wires whose top is 1 or more, kept up to date with `b_`
+    // Groups of laid wires, once asked for (see keepLaidGroups()).
+    bool laidGroupsKept_ = false;
+    PerCell<int> label_, nextMember_, groupSize_, groupPower_, groupSpare_;
     // Round mode: cells with a wire changed, wires laid, in the last round.
     bool firstRound_ = true;
     PerCell<bool> touched_;
@@ -521,12 +592,12 @@ bool Propagator::assume(Bounds& bounds, int edge, int lo, int hi, DeductionCount
         Run run(puzzle_, bounds, counts);
         return run.narrow(edge, lo, hi) && run.run();
     }
-    Run run(puzzle_, bounds, Run::Settled{});
+    Run run(puzzle_, bounds, settled_);
     return run.narrow(edge, lo, hi) && run.run();
 }
 
 bool Propagator::countsAndCrossingsContradict(Bounds bounds, int edge, int value) const {
-    Run run(puzzle_, bounds, Run::Settled{});
+    Run run(puzzle_, bounds, settled_);
     return !(run.narrow(edge, value, value) && run.countsAndCrossings());
 }
 
@@ -540,7 +611,7 @@ int Propagator::roundsToContradiction(Bounds bounds, int edge, int value, bool c
 int Propagator::roundsToContradictionFromSettled(Bounds bounds, int edge, int value, bool connect,
                                                  int maxRounds) const {
     Bounds next;
-    return Run(puzzle_, bounds, next, Run::OneWireSet{edge, value})
+    return Run(puzzle_, bounds, next, settled_, Run::OneWireSet{edge, value})
         .roundsToContradiction(connect, maxRounds);
 }
 

@@ -9,6 +9,7 @@
 //    loss would cut cells off from every power source is laid; a wire that would close a group
 //    without a power source (every cell of it saturated) is kept below that value.
 
+#include <array>
 #include <cstdint>
 #include "tools/stagegen/Puzzle.h"
 #include "tools/stagegen/SmallList.h"
@@ -64,7 +65,19 @@ class Propagator {
 
   private:
     class Run;
+    // What a run from settled bounds works out from them before any rule runs, kept for the
+    // next run from the same bounds: the solver's sibling branches start from the same bounds,
+    // and so do all the grader's trials at one step. A propagator is thus for one thread.
+    struct SettledTables {
+        EdgeValues lo, hi;  // the bounds they were worked out from
+        std::array<int, kMaxCells> sumLo, sumHi;
+        int possible = 0;
+        // The groups of laid wires, once a run asked for them (see Run::keepLaidGroups()).
+        bool groupsKept = false;
+        std::array<int, kMaxCells> label, nextMember, groupSize, groupPower, groupSpare;
+    };
     const Puzzle& puzzle_;
+    mutable SettledTables settled_;
 };
 
 }  // namespace stagegen
