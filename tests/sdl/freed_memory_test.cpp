@@ -8,20 +8,11 @@
 #include <cstdlib>
 
 #include "engine/backend/sdl/FreedMemory.h"
+#include "tests/sdl/OwnAllocator.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kOwnAllocator = true;  // the sanitizer's allocator stands in for glibc's
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kOwnAllocator = true;
-#else
-constexpr bool kOwnAllocator = false;
-#endif
-#else
-constexpr bool kOwnAllocator = false;
-#endif
+using sdl_testing::kOwnAllocator;
 
 size_t mappedBytes() {
     return mallinfo2().hblkhd;

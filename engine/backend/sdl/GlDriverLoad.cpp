@@ -22,7 +22,11 @@ void GlDriverLoad::start() {
 #ifdef __EMSCRIPTEN__
         // A page has no threads to spare, and its WebGL is the browser's own.
 #else
-    loader_ = std::thread([this] { loaded_ = SDL_GL_LoadLibrary(nullptr) == 0; });
+    ended_ = false;
+    loader_ = std::thread([this] {
+        loaded_ = SDL_GL_LoadLibrary(nullptr) == 0;
+        ended_ = true;
+    });
 #endif
 }
 

@@ -4,6 +4,7 @@
 // opening a renderer, and needs no window: started as soon as video is up, it runs while the
 // game builds its first scene, and the renderer then finds it loaded. Only SDL's video is
 // touched on the helper thread, and nothing else calls into SDL's video until finish().
+#include <atomic>
 #include <thread>
 
 namespace eng::sdl {
@@ -21,12 +22,15 @@ class GlDriverLoad {
     // Waits for the load to end. A load that failed leaves the renderer to try and fall back
     // as it would have.
     void finish();
+    // Whether a load was started and is still going on.
+    bool loading() const { return loader_.joinable() && !ended_.load(); }
     // Gives the library back (before video quits); SDL keeps it while a GL window holds it.
     void release();
 
   private:
     std::thread loader_;
     bool loaded_ = false;  // written by the helper thread, read after the join
+    std::atomic<bool> ended_{false};
 };
 
 }  // namespace eng::sdl

@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/DecodeAhead.h"
 #include "engine/backend/sdl/DrawCommands.h"
 #include "engine/backend/sdl/Drivers.h"
+#include "engine/backend/sdl/FirstFrameHeap.h"
 #include "engine/backend/sdl/FreedMemory.h"
 #include "engine/backend/sdl/GeometryBatch.h"
 #include "engine/backend/sdl/GlDriverLoad.h"
@@ -109,6 +110,10 @@ bool SdlBackend::prepare(App& app, const BackendConfig& config) {
 bool SdlBackend::start(App& app, const BackendConfig& config) {
     if (window_) return true;
     if (!prepare(app, config)) return false;
+    if (glDriver_->loading()) {
+        sdl::readyHeap(sdl::kRendererHeap, [this] { return !glDriver_->loading(); });
+        heapReadied_ = true;
+    }
     glDriver_->finish();
     const Size screen = app.screenSize();
     const std::string title = app.title();
@@ -178,6 +183,8 @@ void SdlBackend::stop() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     frameSync_ = {};
+    if (heapReadied_) sdl::endReadyHeap();
+    heapReadied_ = false;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
     glDriver_->release();
@@ -257,10 +264,15 @@ void SdlBackend::presentPending() {
 }
 
 void SdlBackend::notePresented() {
-    if (!onFirstPresent_) return;
-    auto call = std::move(onFirstPresent_);
-    onFirstPresent_ = nullptr;
-    call();
+    if (onFirstPresent_) {
+        auto call = std::move(onFirstPresent_);
+        onFirstPresent_ = nullptr;
+        call();
+    }
+    if (heapReadied_) {
+        sdl::endReadyHeap();
+        heapReadied_ = false;
+    }
 }
 
 // --- The frame ---------------------------------------------------------------------------------
