@@ -90,10 +90,38 @@ bool attachAgainst(rules::Stage& stage, const std::vector<Wire>& other, int maxN
     return false;
 }
 
+// The rounds of changed wires are a function of the stage alone (its cells, numbers and its
+// solution in order), so a stage met again means the rounds go round the same loop until their
+// limit. Many crowded networks fall into one; the stage where the rounds would stop is then
+// known without solving the loop again.
+class RewireRounds {
+  public:
+    explicit RewireRounds(const rules::Stage& start) : seen_{start} {}
+
+    // After round `rewires`: when the stage closes a loop, it becomes the stage the last round
+    // allowed would leave, and `rewires` that limit.
+    void skipLoop(rules::Stage& stage, int& rewires, int limit) {
+        for (size_t i = 0; i < seen_.size(); ++i) {
+            if (seen_[i].grid == stage.grid && seen_[i].solution == stage.solution) {
+                const int loop = static_cast<int>(seen_.size() - i);
+                const int left = limit - rewires;
+                stage = seen_[i + static_cast<size_t>(left % loop)];
+                rewires = limit;
+                return;
+            }
+        }
+        seen_.push_back(stage);
+    }
+
+  private:
+    std::vector<rules::Stage> seen_;  // the stage before the rounds, then after each
+};
+
 }  // namespace
 
 bool repairUnique(rules::Stage& stage, const RepairLimits& limits, std::int64_t* proofNodes) {
     int bulbs = 0, rewires = 0;
+    RewireRounds rounds(stage);
     for (;;) {
         // The stage's own solution is known, so only another one is searched for.
         const OtherSolutions result =
@@ -105,6 +133,7 @@ bool repairUnique(rules::Stage& stage, const RepairLimits& limits, std::int64_t*
         if (rewires < limits.rewires &&
             rewireAgainst(stage, *other, limits.maxNumber, limits.order)) {
             ++rewires;
+            rounds.skipLoop(stage, rewires, limits.rewires);
         } else if (bulbs < limits.bulbs && (splitAgainst(stage, *other, limits.maxNumber) ||
                                             attachAgainst(stage, *other, limits.maxNumber))) {
             ++bulbs;
