@@ -85,7 +85,8 @@ int bruteForceCount(const Grid& grid, PowerSources powers) {
 
 TEST(SolverBruteForce, AgreesOnSmallRandomBoards) {
     for (PowerSources powers : {PowerSources::MustBeWired, PowerSources::MayStayUnwired}) {
-        SCOPED_TRACE(powers == PowerSources::MustBeWired ? "powers wired" : "powers may stay unwired");
+        SCOPED_TRACE(powers == PowerSources::MustBeWired ? "powers wired"
+                                                         : "powers may stay unwired");
         Lcg rng{12345};
         int seen[3] = {0, 0, 0};
         for (int round = 0; round < 1500; ++round) {

@@ -22,7 +22,9 @@ struct Case {
 };
 
 // Keeps test output readable: a case shows as its name, not as the bytes of its grid.
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SolverCases : public ::testing::TestWithParam<Case> {};
 

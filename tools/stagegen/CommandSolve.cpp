@@ -40,13 +40,13 @@ int commandSolve(const Args& args) {
         const Grade g = grade(unwired);
         ++counts[result.solutions];
         unwiredUnique += relaxed.solutions == 1;
-        std::printf("%s: %s, %s with power sources unwired (nodes %lld, difficulty %lld, "
-                    "longest trial %d, trial connections %s, trials %d, guesses %lld",
-                    file.c_str(), verdict(result.solutions), verdict(relaxed.solutions),
-                    static_cast<long long>(result.nodes),
-                    static_cast<long long>(g.difficulty), g.longestTrial,
-                    g.connectTrial ? "yes" : "no", g.trials,
-                    static_cast<long long>(g.searchNodes));
+        std::printf(
+            "%s: %s, %s with power sources unwired (nodes %lld, difficulty %lld, "
+            "longest trial %d, trial connections %s, trials %d, guesses %lld",
+            file.c_str(), verdict(result.solutions), verdict(relaxed.solutions),
+            static_cast<long long>(result.nodes), static_cast<long long>(g.difficulty),
+            g.longestTrial, g.connectTrial ? "yes" : "no", g.trials,
+            static_cast<long long>(g.searchNodes));
         if (!map.skipped.empty()) std::printf(", %zu records skipped", map.skipped.size());
         std::printf(")\n");
     }

@@ -10,7 +10,7 @@ namespace eng {
 class App;
 
 class TtfTextMetrics : public TextMetrics {
-public:
+  public:
     explicit TtfTextMetrics(const Assets& assets);
     ~TtfTextMetrics() override;
     Size measure(const std::string& font, float size, const std::string& text,
@@ -18,7 +18,7 @@ public:
     // For renderers: the opened font (TTF_Font*), or nullptr when the file is missing.
     void* font(const std::string& font, float size);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -10,14 +10,14 @@
 namespace eng {
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     bool start(App& app, const BackendConfig& config) override;
     void pollEvents(App& app) override { (void)app; }
     void draw(const DrawList& list) override { lastCommands_ = list.size(); }
     void stop() override {}
     size_t lastCommandCount() const { return lastCommands_; }
 
-private:
+  private:
     size_t lastCommands_ = 0;
 };
 
