@@ -142,6 +142,9 @@ void Session::advance(int steps) {
         backend_->preload(GameManager::_sm_SharedGameManager->playScreenPictures());
         backend_->prefetch(GameManager::playScreenBackgrounds());
     }
+    if (GameManager* gm = GameManager::_sm_SharedGameManager)
+        if (std::vector<std::string> ahead = gm->takePicturesAhead(); !ahead.empty())
+            backend_->preload(ahead);
     frames_ += steps;
 }
 

@@ -176,7 +176,6 @@ void BM_StageGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_StageGrid)->Iterations(248)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-
 // ---- The whole run: every stage start and every screen's first frame ----
 
 // One leg of the run: a fresh start from stored settings, then script lines.
@@ -213,8 +212,7 @@ Leg firstLaunchLeg() {
 // twentieth stage), the sign-in offer (stage 21), the review question (stage 30) and the
 // package-cleared overlay (stage 60).
 Leg clearLeg(int stage, const std::string& after) {
-    return {"stage " + std::to_string(stage) + " clear",
-            resumeAt(1, stage),
+    return {"stage " + std::to_string(stage) + " clear", resumeAt(1, stage),
             "wait 4.1\ntap 240 364\nwait 3\n" + solution(1, stage) + "wait 5\n" + after};
 }
 
@@ -232,8 +230,8 @@ std::string whereNow() {
         where += (where.empty() ? "" : "+") + w;
     const UserSaveData* save = UserSaveData::getInstance();
     if (ui && ui->getUIMainHudWnd() && ui->getUIMainHudWnd()->isVisible())
-        where += " stage " + std::to_string(save->PackageIndex) + "-" +
-                 std::to_string(save->StageIndex);
+        where +=
+            " stage " + std::to_string(save->PackageIndex) + "-" + std::to_string(save->StageIndex);
     return where;
 }
 
@@ -355,7 +353,8 @@ void BM_WholeRun(benchmark::State& state) {
         label += (i ? "; " : "") + describe(later[i]);
     state.SetLabel(label);
     if (std::getenv("WATTSOME_BENCH_FRAMES")) {
-        for (const auto& f : watch.starts()) std::fprintf(stderr, "start %s\n", describe(f).c_str());
+        for (const auto& f : watch.starts())
+            std::fprintf(stderr, "start %s\n", describe(f).c_str());
         for (const auto& [key, f] : watch.firstFrames())
             std::fprintf(stderr, "first %s: %s\n", key.c_str(), describe(f).c_str());
         for (size_t i = 0; i < 20 && i < later.size(); ++i)

@@ -33,7 +33,9 @@ void DecodeAhead::add(const Assets& assets, const std::vector<std::string>& name
     std::unique_lock lock(mutex_);
     if (stopping_) return;
     for (const std::string& name : names) {
-        if (!seen_.emplace(name, true).second) continue;
+        // Asked again once taken: its texture has gone since, and it is wanted again.
+        seen_.emplace(name, true);
+        if (items_.count(name)) continue;
         std::string path = assets.fullPath(name);
         if (path.empty()) continue;
         items_[name] = Entry{std::move(path), forTexture};

@@ -33,8 +33,9 @@ class DecodeAhead {
     DecodeAhead(const DecodeAhead&) = delete;
     DecodeAhead& operator=(const DecodeAhead&) = delete;
 
-    // Queues the named pictures (asset names) for decoding; missing names and names asked for
-    // before are skipped. `forTexture`: converted to the textures' layout too.
+    // Queues the named pictures (asset names) for decoding; missing names and names queued or
+    // held already are skipped (one taken since is decoded again). `forTexture`: converted to
+    // the textures' layout too.
     void add(const Assets& assets, const std::vector<std::string>& names, bool forTexture);
     // The decoded picture, now owned by the caller; null when it was not asked for, is not
     // begun yet or could not be decoded.

@@ -354,7 +354,12 @@ void SdlBackend::prefetch(const std::vector<std::string>& pictures) {
     }
     // Kept as decoded (a palette background is a quarter of its texture's size) while they wait:
     // a few backgrounds held converted would be most of the window's memory.
-    ahead_->add(app_->assets(), pictures, false);
+    // A picture up already needs no decoding (the game asks for a screen's pictures again
+    // whenever it comes back).
+    std::vector<std::string> wanted;
+    for (const std::string& name : pictures)
+        if (!textures_->holds(name)) wanted.push_back(name);
+    ahead_->add(app_->assets(), wanted, false);
     aheadUntil_ = frameNumber_ + kPrefetchFrames;
 }
 
