@@ -59,10 +59,7 @@ void GameManager::ResetGame_NextStage() {
     // The next board comes half a second from now: its screen goes up meanwhile. Nothing draws
     // from the shared sequence on the way (the clear's sparks stopped long before the result's
     // tap), so its colour is known now.
-    const UserSaveData* save = UserSaveData::getInstance();
-    askPicturesAhead(NowLevel < kStagesPerPackage
-                         ? playScreenPictures(save->PackageIndex, NowLevel + 1)
-                         : playScreenPictures(save->PackageIndex + 1, 1));
+    askPicturesAhead(nextStagePictures());
     runAction(eng::act::seq(eng::act::delay(0.5f), eng::act::call([this] { Deley_NextStage(); })));
 }
 

@@ -184,17 +184,12 @@ void UISelectMap::menuCloseCallback_BackBtn(eng::Node* sender) {
     }
     ui->PlayBackCutAction();
     PackageList->setVisible(false);
-    // The title comes in half a second from now, and its Play leads straight to the play
-    // screen: each goes up while the screen before it shows.
+    // The title comes in half a second from now: it goes up while the package list shows.
     GameManager* gm = GameManager::_sm_SharedGameManager;
     if (gm && ui->getUIFirstPageWnd())
         gm->askPicturesAhead(uikit::picturesOf(*ui->getUIFirstPageWnd()));
     runAction(seq(delay(0.5f), hide(), call([] {
                       if (UIManager* m = screens())
-                          if (UIFirstPage* title = m->getUIFirstPageWnd()) {
-                              title->setVisible(true);
-                              if (GameManager* g = GameManager::_sm_SharedGameManager)
-                                  g->askPicturesAhead(g->playScreenPictures());
-                          }
+                          if (UIFirstPage* title = m->getUIFirstPageWnd()) title->setVisible(true);
                   })));
 }

@@ -1,8 +1,7 @@
 // A screen that comes in through a change (a stage after the result screen, the title after the
-// package list, the play screen after the title) has its big pictures asked for ahead, while the
-// screen before it still shows: each background new to its first frame, and the tutorial caption
-// where that stage shows it. Nothing big is asked for in vain: one colour background, the one the
-// new board shows, and no caption for a stage without one.
+// package list) has its backgrounds asked for ahead, while the screen before it still shows:
+// each background new to its first frame. Nothing big is asked for in vain: one colour
+// background, the one the new board shows, and no tutorial caption for a stage without one.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,8 +16,8 @@
 
 namespace {
 
-bool isBig(const std::string& name) {
-    return name.rfind("ui/bg_", 0) == 0 || name == "ui/text_tuto.png";
+bool isBackground(const std::string& name) {
+    return name.rfind("ui/bg_", 0) == 0;
 }
 
 bool isColour(const std::string& name) {
@@ -56,10 +55,6 @@ void toPackageList(GameHarness& game) {
     game.wait(1.5);
     game.key();
     game.wait(1.5);
-}
-
-void untilTitle(GameHarness& game) {
-    for (int i = 0; i < 120 && !game.isVisible("UIFirstPage"); ++i) game.step();
 }
 
 // The pictures the last frame drew.
@@ -101,19 +96,11 @@ const Change kChanges[] = {
      "UIMainHud"},
     {"the package list to the title", 4, toPackageList, [](GameHarness& g) { g.key(); },
      "UIFirstPage"},
-    {"the title, come back to, to the play screen", 4, toPackageList,
-     [](GameHarness& g) {
-         g.key();
-         untilTitle(g);
-         g.wait(1);
-         g.tap({240, 364});
-     },
-     "UIMainHud"},
 };
 
 }  // namespace
 
-TEST(ScreensAhead, AScreenComingInHasItsBigPicturesAskedForAheadAndNoOthers) {
+TEST(ScreensAhead, AScreenComingInHasItsBackgroundsAskedForAheadAndNothingInVain) {
     for (const Change& change : kChanges) {
         for (uint32_t seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE(std::string(change.name) + ", seed " + std::to_string(seed));
@@ -133,11 +120,10 @@ TEST(ScreensAhead, AScreenComingInHasItsBigPicturesAskedForAheadAndNoOthers) {
 
             const std::set<std::string> drawn = drawnNow();
             for (const std::string& name : drawn) {
-                if (isBig(name) && !shownBefore.count(name)) {
+                if (isBackground(name) && !shownBefore.count(name)) {
                     EXPECT_TRUE(asked.count(name)) << name << " was not asked for";
                 }
             }
-            // The title asks for the play screen its Play leads to as soon as it shows.
             if (std::string(change.comesIn) != "UIMainHud") continue;
             for (const std::string& name : asked) {
                 if (isColour(name) || name == "ui/text_tuto.png") {

@@ -321,6 +321,9 @@ void SdlBackend::draw(const DrawList& list) {
     haveFrame_ = true;
     labels_->evict(frameNumber_);
     textures_->dropIdle();
+    // Each picture asked for goes a while after its ask when nothing took it, even while later
+    // asks keep the helper on.
+    if (ahead_) ahead_->dropAskedUntil(frameNumber_);
     if (ahead_ && frameNumber_ >= aheadUntil_) {
         textures_->takeDecodedFrom(nullptr);
         ahead_.reset();
@@ -357,7 +360,7 @@ void SdlBackend::prefetch(const std::vector<std::string>& pictures) {
     std::vector<std::string> wanted;
     for (const std::string& name : pictures)
         if (!textures_->holds(name)) wanted.push_back(name);
-    ahead_->add(app_->assets(), wanted, false);
+    ahead_->add(app_->assets(), wanted, false, frameNumber_ + kPrefetchFrames);
     aheadUntil_ = frameNumber_ + kPrefetchFrames;
 }
 

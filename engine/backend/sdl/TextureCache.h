@@ -70,8 +70,9 @@ class TextureCache {
     const Texture& get(std::string_view name);
     // Whether the picture is held now (its texture up or going up).
     bool holds(std::string_view name) const;
-    // The pictures the frame draws, before any is got. When one of them is not held yet, big
-    // pictures the frame does not draw (and nothing readied them ahead) are let go first: the
+    // The pictures the frame draws, before any is got. When one of them is not held yet (or was
+    // readied ahead and is drawn for the first time), big pictures the frame does not draw (and
+    // nothing readied them ahead) are let go first: the
     // screen left behind has its background go before the new screen's is made, not 1.5 s later
     // with both held meanwhile.
     void willDraw(const std::vector<std::string_view>& names);
