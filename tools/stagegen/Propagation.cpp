@@ -89,11 +89,11 @@ class Propagator::Run {
         addToSums(p_.edges()[e], set.value - lo, set.value - hi);
         possible_ += (set.value >= 1) - (hi >= 1);
         if (hi >= 1 && set.value < 1) noteRemoved(e);
+        if (set.value > lo) noteRaised(e, lo);
         firstRound_ = false;
-        std::fill_n(touched_.begin(), p_.cells().size(), false);
-        std::fill_n(justLaid_.begin(), b_.lo.size(), false);
-        touched_[p_.edges()[set.edge].a] = touched_[p_.edges()[set.edge].b] = true;
-        justLaid_[set.edge] = set.value >= 1;
+        touch(p_.edges()[set.edge].a);
+        touch(p_.edges()[set.edge].b);
+        if (set.value >= 1) justLaid_.push_back(set.edge);
     }
 
     // Rounds until a contradiction: its round, or 0 when the rules run dry first or `maxRounds`
@@ -114,33 +114,47 @@ class Propagator::Run {
 
     // After the first round, a cell none of whose wires changed would only repeat what it
     // wrote in the round before, and so would a wire laid before that round: both are skipped.
+    // Every rule reads only the bounds the round began with, so the order they look in is free.
     RoundEnd round(bool connect) {
         *next_ = b_;
-        const int n = static_cast<int>(p_.cells().size());
-        const int edges = static_cast<int>(b_.lo.size());
-        for (int i = 0; i < n && ok_; ++i) {
-            if (firstRound_ || touched_[i]) countRule(i);
-        }
-        for (int e = 0; e < edges && ok_; ++e) {
-            if (b_.lo[e] >= 1 && (firstRound_ || justLaid_[e])) crossOut(e);
+        if (firstRound_) {
+            const int n = static_cast<int>(p_.cells().size());
+            const int edges = static_cast<int>(b_.lo.size());
+            for (int i = 0; i < n && ok_; ++i) countRule(i);
+            for (int e = 0; e < edges && ok_; ++e) {
+                if (b_.lo[e] >= 1) crossOut(e);
+            }
+        } else {
+            for (size_t k = 0; k < touched_.size() && ok_; ++k) countRule(touched_[k]);
+            for (size_t k = 0; k < justLaid_.size() && ok_; ++k) crossOut(justLaid_[k]);
         }
         if (ok_ && connect) connectionRules();
         if (!ok_) return RoundEnd::Contradiction;
-        bool changed = false;
-        std::fill_n(touched_.begin(), n, false);
-        for (int e = 0; e < edges; ++e) {
-            justLaid_[e] = b_.lo[e] < 1 && next_->lo[e] >= 1;
-            if (next_->lo[e] == b_.lo[e] && next_->hi[e] == b_.hi[e]) continue;
-            changed = true;
+        for (int i : touched_) isTouched_[i] = false;
+        touched_.clear();
+        justLaid_.clear();
+        const bool changed = !changedInRound_.empty();
+        for (int e : changedInRound_) {
+            isChangedInRound_[e] = false;
             const PuzzleEdge& edge = p_.edges()[e];
-            touched_[edge.a] = touched_[edge.b] = true;
+            touch(edge.a);
+            touch(edge.b);
             addToSums(edge, next_->lo[e] - b_.lo[e], next_->hi[e] - b_.hi[e]);
             if (b_.hi[e] >= 1 && next_->hi[e] < 1) --possible_, noteRemoved(e);
-            if (justLaid_[e] && laidGroupsKept_) joinLaid(edge.a, edge.b);
+            if (next_->lo[e] > b_.lo[e]) noteRaised(e, b_.lo[e]);
+            if (b_.lo[e] < 1 && next_->lo[e] >= 1) {
+                justLaid_.push_back(e);
+                if (laidGroupsKept_) joinLaid(edge.a, edge.b);
+            }
         }
+        changedInRound_.clear();
         firstRound_ = false;
         b_ = *next_;
         return changed ? RoundEnd::Changed : RoundEnd::Stuck;
+    }
+
+    void touch(int cell) {
+        if (!isTouched_[cell]) isTouched_[cell] = true, touched_.push_back(cell);
     }
 
     bool run() {
@@ -170,7 +184,7 @@ class Propagator::Run {
         if (next_) return tightenNext(e, lo, hi);
         const int wasLo = b_.lo[e], wasHi = b_.hi[e];
         if (lo <= wasLo && hi >= wasHi) return false;
-        if (lo > wasLo) b_.lo[e] = static_cast<std::int8_t>(lo);
+        if (lo > wasLo) b_.lo[e] = static_cast<std::int8_t>(lo), noteRaised(e, wasLo);
         if (hi < wasHi) b_.hi[e] = static_cast<std::int8_t>(hi), ++lowered_;
         addToSums(p_.edges()[e], b_.lo[e] - wasLo, b_.hi[e] - wasHi);
         if (wasHi >= 1 && b_.hi[e] < 1) --possible_, noteRemoved(e);
@@ -193,6 +207,10 @@ class Propagator::Run {
         if (lo > n.lo[e]) n.lo[e] = static_cast<std::int8_t>(lo), changed = true;
         if (hi < n.hi[e]) n.hi[e] = static_cast<std::int8_t>(hi), changed = true;
         if (n.lo[e] > n.hi[e]) ok_ = false;
+        if (changed && !isChangedInRound_[e]) {
+            isChangedInRound_[e] = true;
+            changedInRound_.push_back(e);
+        }
         return changed;
     }
 
@@ -293,6 +311,12 @@ class Propagator::Run {
         for (int e : removed_) removed.push_back(e);
         return cuts_.judge({removed.data(), removed.size()}, {b_.lo.data(), b_.lo.size()},
                            {b_.hi.data(), b_.hi.size()});
+    }
+
+    // Wires whose bottom rose in a run from settled bounds: the groups of laid wires are those
+    // of the settled bounds, joined by these.
+    void noteRaised(int e, int wasLo) {
+        if (settled_ && !laidGroupsKept_ && wasLo == settled_->lo[e]) raised_.push_back(e);
     }
 
     void noteRemoved(int e) {
@@ -535,9 +559,9 @@ class Propagator::Run {
             keep(groupPower_, t.groupPower), keep(groupSpare_, t.groupSpare);
             t.groupsKept = true;
         }
-        for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
+        std::sort(raised_.begin(), raised_.end());
+        for (int e : raised_) {
             const int raised = b_.lo[e] - t.lo[e];
-            if (raised == 0) continue;
             const PuzzleEdge& edge = p_.edges()[e];
             groupSpare_[label_[edge.a]] -= raised, groupSpare_[label_[edge.b]] -= raised;
             if (t.lo[e] < 1 && b_.lo[e] >= 1) joinLaid(edge.a, edge.b);
@@ -613,14 +637,18 @@ class Propagator::Run {
     CutLabels::Removed coveredRemoved_;
     // Wires no longer possible since the cut labels covered the run (one past the most judged).
     SmallList<int, CutLabels::kMostRemoved + 1> removed_;
-    int possible_ = 0;  // wires whose top is 1 or more, kept up to date with `b_`
+    SmallList<int, kMaxEdges> raised_;  // see noteRaised()
+    int possible_ = 0;                  // wires whose top is 1 or more, kept up to date with `b_`
     // Groups of laid wires, once asked for (see keepLaidGroups()).
     bool laidGroupsKept_ = false;
     PerCell<int> label_, nextMember_, groupSize_, groupPower_, groupSpare_;
-    // Round mode: cells with a wire changed, wires laid, in the last round.
+    // Round mode: cells with a wire changed, wires laid, in the last round; wires changed in
+    // this one.
     bool firstRound_ = true;
-    PerCell<bool> touched_;
-    std::array<bool, kMaxEdges> justLaid_;
+    SmallList<int, kMaxCells> touched_;
+    PerCell<bool> isTouched_{};
+    SmallList<int, kMaxEdges> justLaid_, changedInRound_;
+    std::array<bool, kMaxEdges> isChangedInRound_{};
     PerCell<int> sumLo_, sumHi_;
     PerCell<bool> queued_{};
     SmallList<int, kMaxCells> queue_;
