@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <numeric>
 
 namespace stagegen {
@@ -31,6 +32,24 @@ class Groups {
     std::array<int, kMaxCells> parent_;
 };
 
+// One bit a wire (or a cell).
+using WireBits = std::array<std::uint64_t, (kMaxEdges + 63) / 64>;
+void add(WireBits& bits, int i) {
+    bits[i / 64] |= std::uint64_t{1} << (i % 64);
+}
+bool has(const WireBits& bits, int i) {
+    return bits[i / 64] >> (i % 64) & 1;
+}
+// In rising order.
+template <typename F>
+void forEachBit(const WireBits& bits, F&& f) {
+    for (size_t w = 0; w < bits.size(); ++w) {
+        for (std::uint64_t x = bits[w]; x != 0; x &= x - 1) {
+            f(static_cast<int>(64 * w) + std::countr_zero(x));
+        }
+    }
+}
+
 // Per-cell scratch tables of the connection rules, on the stack.
 template <typename T>
 using PerCell = std::array<T, kMaxCells>;
@@ -57,6 +76,7 @@ class Propagator::Run {
         : p_(owner.puzzle_), cuts_(owner.cuts_), b_(bounds), counts_(nullptr), settled_(&settled) {
         startFromSettled();
         graphSettledAt_ = possible_;
+        closedGroupsLooked_ = true;
     }
 
     // Rounds: every rule reads the bounds as they stood when the round began and writes into
@@ -90,6 +110,8 @@ class Propagator::Run {
         possible_ += (set.value >= 1) - (hi >= 1);
         if (hi >= 1 && set.value < 1) noteRemoved(e);
         if (set.value > lo) noteRaised(e, lo);
+        noteChanged(e, set.value > lo);
+        closedGroupsLooked_ = true;
         firstRound_ = false;
         touch(p_.edges()[set.edge].a);
         touch(p_.edges()[set.edge].b);
@@ -142,6 +164,7 @@ class Propagator::Run {
             addToSums(edge, next_->lo[e] - b_.lo[e], next_->hi[e] - b_.hi[e]);
             if (b_.hi[e] >= 1 && next_->hi[e] < 1) --possible_, noteRemoved(e);
             if (next_->lo[e] > b_.lo[e]) noteRaised(e, b_.lo[e]);
+            noteChanged(e, next_->lo[e] > b_.lo[e]);
             if (b_.lo[e] < 1 && next_->lo[e] >= 1) {
                 justLaid_.push_back(e);
                 if (laidGroupsKept_) joinLaid(edge.a, edge.b);
@@ -188,6 +211,7 @@ class Propagator::Run {
         if (hi < wasHi) b_.hi[e] = static_cast<std::int8_t>(hi), ++lowered_;
         addToSums(p_.edges()[e], b_.lo[e] - wasLo, b_.hi[e] - wasHi);
         if (wasHi >= 1 && b_.hi[e] < 1) --possible_, noteRemoved(e);
+        noteChanged(e, lo > wasLo);
         const bool wasLaid = wasLo >= 1;
         if (b_.lo[e] > b_.hi[e]) {
             ok_ = false;
@@ -498,10 +522,31 @@ class Propagator::Run {
     bool closedGroups() {
         keepLaidGroups();
         bool changed = false;
-        for (int e = 0; e < static_cast<int>(b_.lo.size()) && ok_; ++e) {
-            if (b_.decided(e)) continue;
+        WireBits look = changedWires_;
+        if (!closedGroupsLooked_) {
+            look.fill(~std::uint64_t{0});
+            closedGroupsLooked_ = true;
+        } else {
+            // Since the last look found nothing more, only a wire whose bounds changed, or one
+            // at a group without a power source whose wire ends changed, can be kept lower now.
+            WireBits groupsSeen{};
+            forEachBit(raisedAt_, [&](int cell) {
+                const int g = label_[cell];
+                if (groupPower_[g] || has(groupsSeen, g)) return;
+                add(groupsSeen, g);
+                int m = g;
+                do {
+                    for (int e : p_.cells()[m].edges) add(look, e);
+                    m = nextMember_[m];
+                } while (m != g);
+            });
+        }
+        changedWires_ = {}, raisedAt_ = {};
+        const int edges = static_cast<int>(b_.lo.size());
+        forEachBit(look, [&](int e) {
+            if (e >= edges || !ok_ || b_.decided(e)) return;
             const int ga = label_[p_.edges()[e].a], gb = label_[p_.edges()[e].b];
-            if (groupPower_[ga] || groupPower_[gb]) continue;
+            if (groupPower_[ga] || groupPower_[gb]) return;
             const int free = groupSpare_[ga] + (ga == gb ? 0 : groupSpare_[gb]);
             // Raising the wire to its top uses 2 * (hi - lo) of the free ends; the count rule
             // already keeps every lower value from using them all.
@@ -509,8 +554,13 @@ class Propagator::Run {
                 changed |= tighten(e, b_.lo[e], b_.hi[e] - 1);
                 if (counts_) ++counts_->connect;
             }
-        }
+        });
         return changed;
+    }
+
+    void noteChanged(int e, bool bottomRose) {
+        add(changedWires_, e);
+        if (bottomRose) add(raisedAt_, p_.edges()[e].a), add(raisedAt_, p_.edges()[e].b);
     }
 
     // --- groups of laid wires ----------------------------------------------------------------
@@ -638,7 +688,11 @@ class Propagator::Run {
     // Wires no longer possible since the cut labels covered the run (one past the most judged).
     SmallList<int, CutLabels::kMostRemoved + 1> removed_;
     SmallList<int, kMaxEdges> raised_;  // see noteRaised()
-    int possible_ = 0;                  // wires whose top is 1 or more, kept up to date with `b_`
+    // Whether closedGroups() has looked at every wire since the run began (or the run began from
+    // settled bounds, where it found nothing to do), and what changed since its last look.
+    bool closedGroupsLooked_ = false;
+    WireBits changedWires_{}, raisedAt_{};
+    int possible_ = 0;  // wires whose top is 1 or more, kept up to date with `b_`
     // Groups of laid wires, once asked for (see keepLaidGroups()).
     bool laidGroupsKept_ = false;
     PerCell<int> label_, nextMember_, groupSize_, groupPower_, groupSpare_;
