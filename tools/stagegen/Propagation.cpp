@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <numeric>
 
 namespace stagegen {
@@ -59,7 +60,11 @@ using PerCell = std::array<T, kMaxCells>;
 class Propagator::Run {
   public:
     Run(const Propagator& owner, Bounds& bounds, DeductionCounts* counts)
-        : p_(owner.puzzle_), cuts_(owner.cuts_), b_(bounds), counts_(counts) {
+        : p_(owner.puzzle_),
+          cuts_(owner.cuts_),
+          b_(bounds),
+          counts_(counts),
+          spare_(owner.spareTables()) {
         sumUp();
         for (int i = 0; i < static_cast<int>(p_.cells().size()); ++i) {
             queued_[i] = true;
@@ -73,7 +78,12 @@ class Propagator::Run {
     // Bounds that a finished run left: every cell's count and every laid wire's crossings are
     // already applied, so only the cells of the wires that change next need a look.
     Run(const Propagator& owner, Bounds& bounds, SettledTables& settled)
-        : p_(owner.puzzle_), cuts_(owner.cuts_), b_(bounds), counts_(nullptr), settled_(&settled) {
+        : p_(owner.puzzle_),
+          cuts_(owner.cuts_),
+          b_(bounds),
+          counts_(nullptr),
+          settled_(&settled),
+          spare_(owner.spareTables()) {
         startFromSettled();
         graphSettledAt_ = possible_;
         closedGroupsLooked_ = true;
@@ -83,7 +93,12 @@ class Propagator::Run {
     // the next bounds, so the round number is how far a deduction lies from the start.
     enum class RoundEnd { Changed, Stuck, Contradiction };
     Run(const Propagator& owner, Bounds& bounds, Bounds& next)
-        : p_(owner.puzzle_), cuts_(owner.cuts_), b_(bounds), counts_(nullptr), next_(&next) {
+        : p_(owner.puzzle_),
+          cuts_(owner.cuts_),
+          b_(bounds),
+          counts_(nullptr),
+          next_(&next),
+          spare_(owner.spareTables()) {
         sumUp();
     }
 
@@ -100,7 +115,8 @@ class Propagator::Run {
           b_(bounds),
           counts_(nullptr),
           next_(&next),
-          settled_(&settled) {
+          settled_(&settled),
+          spare_(owner.spareTables()) {
         startFromSettled();
         graphSettledAt_ = possible_;
         const int e = set.edge;
@@ -186,6 +202,7 @@ class Propagator::Run {
             if (!ok_) break;
             if (!connectionRules()) break;  // nothing new: done
         }
+        if (ok_) keepFor(spare_);
         return ok_;
     }
 
@@ -634,6 +651,24 @@ class Propagator::Run {
         groupSpare_[keep] += groupSpare_[gone];
     }
 
+    // The settled bounds a run ends with, with all that a run from them would work out first.
+    void keepFor(SettledTables& t) const {
+        const int n = static_cast<int>(p_.cells().size());
+        const auto keep = [n](const PerCell<int>& from, PerCell<int>& to) {
+            std::memcpy(to.data(), from.data(), sizeof(int) * static_cast<size_t>(n));
+        };
+        t.lo = b_.lo, t.hi = b_.hi;
+        keep(sumLo_, t.sumLo), keep(sumHi_, t.sumHi);
+        t.possible = possible_;
+        t.groupsKept = laidGroupsKept_;
+        if (laidGroupsKept_) {
+            keep(label_, t.label), keep(nextMember_, t.nextMember), keep(groupSize_, t.groupSize);
+            keep(groupPower_, t.groupPower), keep(groupSpare_, t.groupSpare);
+        }
+        t.cutsCoveredAt = -1;
+        t.filled = true;
+    }
+
     // Each cell's sums of its wires' bounds, kept up to date with `b_`.
     void sumUp() {
         const int n = static_cast<int>(p_.cells().size());
@@ -678,6 +713,7 @@ class Propagator::Run {
     DeductionCounts* counts_;
     Bounds* next_ = nullptr;            // the round's results, in round mode
     SettledTables* settled_ = nullptr;  // when the run began from settled bounds
+    SettledTables& spare_;              // for the bounds the run settles on
     // Power sources in each cell's group of possible wires, as found after `groupsAt_` wires had
     // their top lowered (of `lowered_` so far).
     PerCell<int> groupPowers_;
@@ -716,6 +752,12 @@ Bounds Propagator::initialBounds() const {
     return b;
 }
 
+Propagator::SettledTables& Propagator::settledFor(const Bounds& bounds) const {
+    SettledTables& other = spareTables();
+    if (other.filled && other.lo == bounds.lo && other.hi == bounds.hi) settledAt_ = 1 - settledAt_;
+    return tables_[settledAt_];
+}
+
 bool Propagator::propagate(Bounds& bounds, DeductionCounts* counts) const {
     return Run(*this, bounds, counts).run();
 }
@@ -730,12 +772,12 @@ bool Propagator::assume(Bounds& bounds, int edge, int lo, int hi, DeductionCount
         Run run(*this, bounds, counts);
         return run.narrow(edge, lo, hi) && run.run();
     }
-    Run run(*this, bounds, settled_);
+    Run run(*this, bounds, settledFor(bounds));
     return run.narrow(edge, lo, hi) && run.run();
 }
 
 bool Propagator::countsAndCrossingsContradict(Bounds bounds, int edge, int value) const {
-    Run run(*this, bounds, settled_);
+    Run run(*this, bounds, settledFor(bounds));
     return !(run.narrow(edge, value, value) && run.countsAndCrossings());
 }
 
@@ -749,7 +791,7 @@ int Propagator::roundsToContradiction(Bounds bounds, int edge, int value, bool c
 int Propagator::roundsToContradictionFromSettled(Bounds bounds, int edge, int value, bool connect,
                                                  int maxRounds) const {
     Bounds next;
-    return Run(*this, bounds, next, settled_, Run::OneWireSet{edge, value})
+    return Run(*this, bounds, next, settledFor(bounds), Run::OneWireSet{edge, value})
         .roundsToContradiction(connect, maxRounds);
 }
 
