@@ -1,7 +1,5 @@
 #include "engine/backend/sdl/TextureCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -9,6 +7,7 @@
 #include "engine/backend/sdl/DecodeAhead.h"
 #include "engine/backend/sdl/FreedMemory.h"
 #include "engine/backend/sdl/PictureUpload.h"
+#include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/UniformRows.h"
 
 namespace eng::sdl {
@@ -136,8 +135,9 @@ SDL_Surface* TextureCache::decoded(const std::string& name, bool wait) {
     }
     const std::string path = App::instance().assets().fullPath(name);
     if (path.empty()) return nullptr;
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) log("picture unreadable: " + name + " (" + IMG_GetError() + ")");
+    std::string error;
+    SDL_Surface* s = readPng(path, error);
+    if (!s) log("picture unreadable: " + name + " (" + error + ")");
     return s;
 }
 
