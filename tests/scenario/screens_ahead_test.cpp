@@ -1,7 +1,8 @@
 // A screen that comes in through a change (a stage after the result screen, the title after the
-// package list) has its backgrounds asked for ahead, while the screen before it still shows:
-// each background new to its first frame. Nothing big is asked for in vain: one colour
-// background, the one the new board shows, and no tutorial caption for a stage without one.
+// package list, the package list after the package-cleared overlay) has its backgrounds asked for
+// ahead, while the screen before it still shows: each background new to its first frame. Nothing
+// big is asked for in vain: one colour background, the one the new board shows, and no tutorial
+// caption for a stage without one.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "board/CLightMap.h"
 #include "core/GameManager.h"
 #include "engine/App.h"
+#include "tests/board/PlayStart.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -132,4 +134,27 @@ TEST(ScreensAhead, AScreenComingInHasItsBackgroundsAskedForAheadAndNothingInVain
             }
         }
     }
+}
+
+TEST(ScreensAhead, ThePackageClearedOverlayReadiesThePackageList) {
+    board_test::AssetsCopy::instance().writeMap(3, 60, "0#0#1#1#,2#0#2#1#,100#0#0#192#0#,");
+    GameHarness game(board_test::playOptions(3, 60));
+    board_test::startPlay(game);
+    game.dragCell(0, 0, 2, 0);
+    game.wait(3.8);  // gift box, glow, then the result's count-up
+    game.tap({240, 400});
+    ASSERT_TRUE(game.isVisible("UIEffect_PackClear"));
+    std::set<std::string> asked;
+    for (int i = 0; i < 130; ++i, game.step())
+        for (const std::string& name : game.gm()->takePicturesAhead()) asked.insert(name);
+    const std::set<std::string> shownBefore = drawnNow();
+    ASSERT_TRUE(game.tapPicture("ui/btn_nex0001.png"));
+    ASSERT_TRUE(game.isVisible("UISelectMap"));
+    int backgrounds = 0;
+    for (const std::string& name : drawnNow()) {
+        if (!isBackground(name) || shownBefore.count(name)) continue;
+        ++backgrounds;
+        EXPECT_TRUE(asked.count(name)) << name << " was not asked for";
+    }
+    EXPECT_EQ(backgrounds, 1) << "the package list's own";
 }
