@@ -357,13 +357,18 @@ std::int64_t toleranceOf(const GenerateOptions& o) {
 }
 
 // Neighbours looked at for each step towards the aim, and steps before one is graded.
-constexpr int kNeighbours = 6;
+constexpr int kNeighbours = 4;
 constexpr int kSteps = 3;
 // Neighbours are made of a best stage within this share of the wanted difficulty from it (a
 // farther one is left faster by new networks), and only when its proof took this many solver
-// nodes: with fewer the nodes foretell nothing.
-constexpr double kNeighbourReach = 0.5;
+// nodes: with fewer the nodes foretell little, and a new network is cheap enough to do better.
+constexpr double kNeighbourReach = 0.7;
 constexpr std::int64_t kForetellingNodes = 4;
+// On a board at least this crowded, a new network costs a dozen solves to make unique and more
+// often fails, so even a neighbour whose grade is hardly foretold beats it: neighbours are made
+// of a best stage whatever its proof took, unless the aim is easy (trials decide little there, and
+// neighbours of a stage settled by counting grade alike).
+constexpr double kCrowded = 0.4;
 // Before any stage is graded, one this much harder than the aim is no start for neighbours.
 constexpr double kFirstReach = 1.5;
 // New networks left ungraded as foretold too hard, at most, for each candidate looked at.
@@ -456,14 +461,18 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
     const auto distance = [&](const Grade& g) { return std::llabs(g.difficulty - o.difficulty); };
     std::optional<Generated> best;
     std::int64_t bestNodes = 1;
+    const bool crowded = o.bulbs + o.powers >= kCrowded * o.width * o.height &&
+                         static_cast<double>(o.difficulty) >= kEasyAimPerBulb * o.bulbs;
     const auto withinReach = [&] {
-        return best && bestNodes >= kForetellingNodes &&
+        return best && (bestNodes >= kForetellingNodes || crowded) &&
                static_cast<double>(distance(best->grade)) <=
                    kNeighbourReach * static_cast<double>(o.difficulty);
     };
     std::optional<rules::Stage> farOff;
     std::int64_t tooHardNodes = std::numeric_limits<std::int64_t>::max();
     int found = 0, skipped = 0;
+    // A walk may come back to a stage graded before (its start, most often); it counts as a look.
+    std::vector<rules::Grid> gradedGrids;
     while (tried < o.attempts && found < o.candidates) {
         const bool walking = withinReach();
         std::optional<Candidate> candidate;
@@ -485,6 +494,12 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
                 continue;
             }
         }
+        if (std::find(gradedGrids.begin(), gradedGrids.end(), candidate->stage.grid) !=
+            gradedGrids.end()) {
+            ++found;
+            continue;
+        }
+        gradedGrids.push_back(candidate->stage.grid);
         ++unique;
         ++found;
         const std::int64_t giveUpAbove =
