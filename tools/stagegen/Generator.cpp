@@ -374,6 +374,19 @@ constexpr double kFirstReach = 1.5;
 // New networks left ungraded as foretold too hard, at most, for each candidate looked at.
 constexpr int kSkippedPerCandidate = 2;
 
+// Before any stage is graded, a new network on a crowded board is foretold to grade about this
+// many points a bulb times the square root of its proof nodes (fitted over new 9 x 9 networks
+// of 32 and 40 bulbs, which grade 3.6 to 3.9 points a bulb; taken lower, so that only networks
+// foretold well past the first reach are left ungraded).
+constexpr double kNetworkPointsPerBulb = 3.2;
+constexpr double kNetworkNodesPower = 0.52;
+
+// The fewest proof nodes of a new network foretold to grade above `limit`.
+std::int64_t nodesForetoldAbove(double limit, int bulbs) {
+    const double nodes = std::pow(limit / (kNetworkPointsPerBulb * bulbs), 1 / kNetworkNodesPower);
+    return std::max<std::int64_t>(kForetellingNodes, static_cast<std::int64_t>(std::ceil(nodes)));
+}
+
 // The grade a neighbour is foretold from the stage it comes from: the difficulty grows about as
 // the square root of the solver's proof nodes (fitted over neighbours of 9 x 9 stages of 40
 // bulbs).
@@ -456,7 +469,8 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
     // enough or the candidates run out. A candidate graded past the best one's distance above the
     // aim cannot replace it; before there is a best one, a candidate far harder than the aim is
     // set aside ungraded and only graded when nothing nearer turns up. A new network whose proof
-    // took as many nodes as one already found too hard is foretold too hard and left ungraded.
+    // took as many nodes as one already found too hard, or on a crowded board as many as foretell
+    // a grade past the first reach, is foretold too hard and left ungraded.
     const std::int64_t tolerance = toleranceOf(o);
     const auto distance = [&](const Grade& g) { return std::llabs(g.difficulty - o.difficulty); };
     std::optional<Generated> best;
@@ -469,7 +483,11 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
                    kNeighbourReach * static_cast<double>(o.difficulty);
     };
     std::optional<rules::Stage> farOff;
-    std::int64_t tooHardNodes = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t firstGiveUp =
+        std::llround(kFirstReach * static_cast<double>(o.difficulty)) + tolerance;
+    std::int64_t tooHardNodes = crowded
+                                    ? nodesForetoldAbove(static_cast<double>(firstGiveUp), o.bulbs)
+                                    : std::numeric_limits<std::int64_t>::max();
     int found = 0, skipped = 0;
     // A walk may come back to a stage graded before (its start, most often); it counts as a look.
     std::vector<rules::Grid> gradedGrids;
@@ -503,8 +521,7 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
         ++unique;
         ++found;
         const std::int64_t giveUpAbove =
-            best ? o.difficulty + distance(best->grade) - 1
-                 : std::llround(kFirstReach * static_cast<double>(o.difficulty)) + tolerance;
+            best ? o.difficulty + distance(best->grade) - 1 : firstGiveUp;
         const Grade g =
             grade(Puzzle(candidate->stage.grid, PowerSources::MayStayUnwired), giveUpAbove);
         if (g.gaveUp) {
