@@ -10,7 +10,9 @@
 #include <unordered_set>
 
 #ifdef WATTSOME_HAS_SDL_BACKEND
-#include <SDL_image.h>
+#include <SDL.h>
+
+#include "engine/backend/sdl/PngFile.h"
 #endif
 
 #include "board/CLightMap.h"
@@ -66,7 +68,8 @@ std::optional<Rect> opaquePart(const std::string& file, Rect frame) {
     std::optional<Rect> part;
 #ifdef WATTSOME_HAS_SDL_BACKEND
     const std::string path = eng::App::instance().assets().fullPath(file);
-    SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(path.c_str());
+    std::string error;  // an unreadable picture counts whole, as without a decoder
+    SDL_Surface* loaded = path.empty() ? nullptr : eng::sdl::readPng(path, error);
     SDL_Surface* rgba =
         loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (rgba && SDL_LockSurface(rgba) == 0) {

@@ -3,7 +3,7 @@
 # otherwise it prints the exact install line and stops.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
-          libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+          libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev
           libpugixml-dev nlohmann-json3-dev
           libgtest-dev libbenchmark-dev
           clang libclang-rt-14-dev)  # clang and its libFuzzer, for scripts/fuzz.sh

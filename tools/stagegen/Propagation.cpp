@@ -39,10 +39,10 @@ using PerCell = std::array<T, kMaxCells>;
 
 class Propagator::Run {
   public:
-    Run(const Puzzle& puzzle, Bounds& bounds, DeductionCounts* counts)
-        : p_(puzzle), b_(bounds), counts_(counts) {
+    Run(const Propagator& owner, Bounds& bounds, DeductionCounts* counts)
+        : p_(owner.puzzle_), cuts_(owner.cuts_), b_(bounds), counts_(counts) {
         sumUp();
-        for (int i = 0; i < static_cast<int>(puzzle.cells().size()); ++i) {
+        for (int i = 0; i < static_cast<int>(p_.cells().size()); ++i) {
             queued_[i] = true;
             queue_.push_back(i);
         }
@@ -53,8 +53,8 @@ class Propagator::Run {
 
     // Bounds that a finished run left: every cell's count and every laid wire's crossings are
     // already applied, so only the cells of the wires that change next need a look.
-    Run(const Puzzle& puzzle, Bounds& bounds, SettledTables& settled)
-        : p_(puzzle), b_(bounds), counts_(nullptr), settled_(&settled) {
+    Run(const Propagator& owner, Bounds& bounds, SettledTables& settled)
+        : p_(owner.puzzle_), cuts_(owner.cuts_), b_(bounds), counts_(nullptr), settled_(&settled) {
         startFromSettled();
         graphSettledAt_ = possible_;
     }
@@ -62,8 +62,8 @@ class Propagator::Run {
     // Rounds: every rule reads the bounds as they stood when the round began and writes into
     // the next bounds, so the round number is how far a deduction lies from the start.
     enum class RoundEnd { Changed, Stuck, Contradiction };
-    Run(const Puzzle& puzzle, Bounds& bounds, Bounds& next)
-        : p_(puzzle), b_(bounds), counts_(nullptr), next_(&next) {
+    Run(const Propagator& owner, Bounds& bounds, Bounds& next)
+        : p_(owner.puzzle_), cuts_(owner.cuts_), b_(bounds), counts_(nullptr), next_(&next) {
         sumUp();
     }
 
@@ -73,19 +73,26 @@ class Propagator::Run {
     struct OneWireSet {
         int edge, value;
     };
-    Run(const Puzzle& puzzle, Bounds& bounds, Bounds& next, SettledTables& settled, OneWireSet set)
-        : p_(puzzle), b_(bounds), counts_(nullptr), next_(&next), settled_(&settled) {
+    Run(const Propagator& owner, Bounds& bounds, Bounds& next, SettledTables& settled,
+        OneWireSet set)
+        : p_(owner.puzzle_),
+          cuts_(owner.cuts_),
+          b_(bounds),
+          counts_(nullptr),
+          next_(&next),
+          settled_(&settled) {
         startFromSettled();
         graphSettledAt_ = possible_;
         const int e = set.edge;
         const int lo = b_.lo[e], hi = b_.hi[e];
         b_.lo[e] = b_.hi[e] = static_cast<std::int8_t>(set.value);
-        addToSums(puzzle.edges()[e], set.value - lo, set.value - hi);
+        addToSums(p_.edges()[e], set.value - lo, set.value - hi);
         possible_ += (set.value >= 1) - (hi >= 1);
+        if (hi >= 1 && set.value < 1) noteRemoved(e);
         firstRound_ = false;
-        std::fill_n(touched_.begin(), puzzle.cells().size(), false);
+        std::fill_n(touched_.begin(), p_.cells().size(), false);
         std::fill_n(justLaid_.begin(), b_.lo.size(), false);
-        touched_[puzzle.edges()[set.edge].a] = touched_[puzzle.edges()[set.edge].b] = true;
+        touched_[p_.edges()[set.edge].a] = touched_[p_.edges()[set.edge].b] = true;
         justLaid_[set.edge] = set.value >= 1;
     }
 
@@ -128,7 +135,7 @@ class Propagator::Run {
             const PuzzleEdge& edge = p_.edges()[e];
             touched_[edge.a] = touched_[edge.b] = true;
             addToSums(edge, next_->lo[e] - b_.lo[e], next_->hi[e] - b_.hi[e]);
-            possible_ -= b_.hi[e] >= 1 && next_->hi[e] < 1;
+            if (b_.hi[e] >= 1 && next_->hi[e] < 1) --possible_, noteRemoved(e);
             if (justLaid_[e] && laidGroupsKept_) joinLaid(edge.a, edge.b);
         }
         firstRound_ = false;
@@ -166,7 +173,7 @@ class Propagator::Run {
         if (lo > wasLo) b_.lo[e] = static_cast<std::int8_t>(lo);
         if (hi < wasHi) b_.hi[e] = static_cast<std::int8_t>(hi), ++lowered_;
         addToSums(p_.edges()[e], b_.lo[e] - wasLo, b_.hi[e] - wasHi);
-        possible_ -= wasHi >= 1 && b_.hi[e] < 1;
+        if (wasHi >= 1 && b_.hi[e] < 1) --possible_, noteRemoved(e);
         const bool wasLaid = wasLo >= 1;
         if (b_.lo[e] > b_.hi[e]) {
             ok_ = false;
@@ -239,15 +246,57 @@ class Propagator::Run {
         bool changed = false;
         const int possible = possible_;
         if (possible != graphSettledAt_) {
-            if (!everyGroupCanReachPowerAndNoCutWireIsOpen()) {
-                if (!ok_) return false;
-                changed = cutWires();
-                if (!ok_) return false;
+            switch (judgeCuts()) {
+                case CutLabels::Verdict::NothingCutOff:
+                    break;
+                case CutLabels::Verdict::MayCutOff:
+                    // No walk to find each group's power sources: cutWires() finds them itself.
+                    keepLaidGroups();
+                    groupsAt_ = -1;
+                    changed = cutWires();
+                    if (!ok_) return false;
+                    break;
+                case CutLabels::Verdict::Unknown:
+                    if (!everyGroupCanReachPowerAndNoCutWireIsOpen()) {
+                        if (!ok_) return false;
+                        changed = cutWires();
+                        if (!ok_) return false;
+                    }
+                    break;
             }
             graphSettledAt_ = possible;
         }
         changed |= closedGroups();
         return ok_ && changed;
+    }
+
+    // The cut labels cover the bounds a run began from, or for a run from unsettled bounds, the
+    // bounds it first asks at; the runs from the same settled bounds share them. The wires the
+    // run takes away after that are noted as it goes.
+    CutLabels::Verdict judgeCuts() {
+        CutLabels::Removed* before = &coveredRemoved_;
+        if (settled_) {
+            before = &settled_->cutsRemoved;
+            if (settled_->cutsCoveredAt != cuts_.made()) {
+                cuts_.cover(p_, {settled_->hi.data(), settled_->hi.size()}, *before);
+                settled_->cutsCoveredAt = cuts_.made();
+            }
+        } else if (!cutsCovered_ || before->size() + removed_.size() > CutLabels::kMostRemoved) {
+            cuts_.cover(p_, {b_.hi.data(), b_.hi.size()}, *before);
+            cutsCovered_ = true;
+            removed_.clear();
+        }
+        if (before->size() + removed_.size() > CutLabels::kMostRemoved) {
+            return CutLabels::Verdict::Unknown;
+        }
+        CutLabels::Removed removed = *before;
+        for (int e : removed_) removed.push_back(e);
+        return cuts_.judge({removed.data(), removed.size()}, {b_.lo.data(), b_.lo.size()},
+                           {b_.hi.data(), b_.hi.size()});
+    }
+
+    void noteRemoved(int e) {
+        if (removed_.size() <= CutLabels::kMostRemoved) removed_.push_back(e);
     }
 
     // The graph rules' answer without changing anything: clears ok_ when a group can reach no
@@ -527,7 +576,7 @@ class Propagator::Run {
     void startFromSettled() {
         SettledTables& t = *settled_;
         const int n = static_cast<int>(p_.cells().size());
-        if (t.lo == b_.lo && t.hi == b_.hi) {
+        if (t.filled && t.lo == b_.lo && t.hi == b_.hi) {
             std::copy_n(t.sumLo.begin(), n, sumLo_.begin());
             std::copy_n(t.sumHi.begin(), n, sumHi_.begin());
             possible_ = t.possible;
@@ -539,6 +588,8 @@ class Propagator::Run {
         std::copy_n(sumHi_.begin(), n, t.sumHi.begin());
         t.possible = possible_;
         t.groupsKept = false;
+        t.cutsCoveredAt = -1;
+        t.filled = true;
     }
 
     void addToSums(const PuzzleEdge& edge, int lo, int hi) {
@@ -548,6 +599,7 @@ class Propagator::Run {
     }
 
     const Puzzle& p_;
+    CutLabels& cuts_;
     Bounds& b_;
     DeductionCounts* counts_;
     Bounds* next_ = nullptr;            // the round's results, in round mode
@@ -556,8 +608,12 @@ class Propagator::Run {
     // their top lowered (of `lowered_` so far).
     PerCell<int> groupPowers_;
     int lowered_ = 0, groupsAt_ = -1;
-    int graphSettledAt_ = -1;  // possible wires when the graph rules last ran
-    int possible_ = 0;         // wires whose top is 1 or more, kept up to date with `b_`
+    int graphSettledAt_ = -1;   // possible wires when the graph rules last ran
+    bool cutsCovered_ = false;  // by the cut labels, in a run from unsettled bounds
+    CutLabels::Removed coveredRemoved_;
+    // Wires no longer possible since the cut labels covered the run (one past the most judged).
+    SmallList<int, CutLabels::kMostRemoved + 1> removed_;
+    int possible_ = 0;  // wires whose top is 1 or more, kept up to date with `b_`
     // Groups of laid wires, once asked for (see keepLaidGroups()).
     bool laidGroupsKept_ = false;
     PerCell<int> label_, nextMember_, groupSize_, groupPower_, groupSpare_;
@@ -579,7 +635,7 @@ Bounds Propagator::initialBounds() const {
 }
 
 bool Propagator::propagate(Bounds& bounds, DeductionCounts* counts) const {
-    return Run(puzzle_, bounds, counts).run();
+    return Run(*this, bounds, counts).run();
 }
 
 // The count and cross rules only narrow, and narrow more from narrower bounds, so the bounds they
@@ -589,15 +645,15 @@ bool Propagator::propagate(Bounds& bounds, DeductionCounts* counts) const {
 // a counted run looks at every cell as ever.
 bool Propagator::assume(Bounds& bounds, int edge, int lo, int hi, DeductionCounts* counts) const {
     if (counts) {
-        Run run(puzzle_, bounds, counts);
+        Run run(*this, bounds, counts);
         return run.narrow(edge, lo, hi) && run.run();
     }
-    Run run(puzzle_, bounds, settled_);
+    Run run(*this, bounds, settled_);
     return run.narrow(edge, lo, hi) && run.run();
 }
 
 bool Propagator::countsAndCrossingsContradict(Bounds bounds, int edge, int value) const {
-    Run run(puzzle_, bounds, settled_);
+    Run run(*this, bounds, settled_);
     return !(run.narrow(edge, value, value) && run.countsAndCrossings());
 }
 
@@ -605,13 +661,13 @@ int Propagator::roundsToContradiction(Bounds bounds, int edge, int value, bool c
                                       int maxRounds) const {
     bounds.lo[edge] = bounds.hi[edge] = static_cast<std::int8_t>(value);
     Bounds next;
-    return Run(puzzle_, bounds, next).roundsToContradiction(connect, maxRounds);
+    return Run(*this, bounds, next).roundsToContradiction(connect, maxRounds);
 }
 
 int Propagator::roundsToContradictionFromSettled(Bounds bounds, int edge, int value, bool connect,
                                                  int maxRounds) const {
     Bounds next;
-    return Run(puzzle_, bounds, next, settled_, Run::OneWireSet{edge, value})
+    return Run(*this, bounds, next, settled_, Run::OneWireSet{edge, value})
         .roundsToContradiction(connect, maxRounds);
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include "tools/stagegen/CutLabels.h"
 #include "tools/stagegen/Puzzle.h"
 #include "tools/stagegen/SmallList.h"
 
@@ -69,15 +70,21 @@ class Propagator {
     // next run from the same bounds: the solver's sibling branches start from the same bounds,
     // and so do all the grader's trials at one step. A propagator is thus for one thread.
     struct SettledTables {
+        bool filled = false;
         EdgeValues lo, hi;  // the bounds they were worked out from
         std::array<int, kMaxCells> sumLo, sumHi;
         int possible = 0;
         // The groups of laid wires, once a run asked for them (see Run::keepLaidGroups()).
         bool groupsKept = false;
         std::array<int, kMaxCells> label, nextMember, groupSize, groupPower, groupSpare;
+        // The cut labels covered these bounds when they had been made this many times, with
+        // these wires gone since they were.
+        int cutsCoveredAt = -1;
+        CutLabels::Removed cutsRemoved;
     };
     const Puzzle& puzzle_;
     mutable SettledTables settled_;
+    mutable CutLabels cuts_;  // kept from run to run, as the bounds narrow
 };
 
 }  // namespace stagegen

@@ -1,16 +1,17 @@
 #include "engine/backend/sdl/DecodeAhead.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/Services.h"
+#include "engine/backend/sdl/PngFile.h"
 
 namespace eng::sdl {
 
 namespace {
 
 SDL_Surface* decode(const std::string& path, bool forTexture) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
+    std::string error;  // the frame that draws it reads it again and says what went wrong
+    SDL_Surface* raw = readPng(path, error);
     if (!raw || !forTexture || raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
     // The layout every texture of the cache ends up in, so the frame that uploads it copies only.
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);

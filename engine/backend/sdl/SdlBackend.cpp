@@ -2,7 +2,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <malloc.h>
 #include <cmath>
@@ -99,7 +98,6 @@ bool SdlBackend::prepare(App& app, const BackendConfig& config) {
     app.setMessageBox(std::move(box));
 
     // The first frame's pictures decode meanwhile too (see DecodeAhead.h).
-    IMG_Init(IMG_INIT_PNG);
     ahead_ = std::make_unique<sdl::DecodeAhead>();
     ahead_->add(app.assets(), config.firstPictures, true);
     aheadUntil_ = 1;

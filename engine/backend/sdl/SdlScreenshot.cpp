@@ -1,11 +1,11 @@
 // The last frame read back, from the frame texture or the back buffer that is not presented yet:
 // whole as PNG, or one pixel.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <vector>
 
 #include "engine/Services.h"
+#include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/SdlBackend.h"
 
 namespace eng {
@@ -44,9 +44,10 @@ bool SdlBackend::screenshot(const std::string& path) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), frameW_, frameH_, 32,
                                                         frameW_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    std::string error;
+    const bool ok = sdl::writePng(s, path, error);
     SDL_FreeSurface(s);
-    if (!ok) log("screenshot: could not write " + path + " (" + IMG_GetError() + ")");
+    if (!ok) log("screenshot: could not write " + path + " (" + error + ")");
     return ok;
 }
 

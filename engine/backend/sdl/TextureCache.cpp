@@ -1,13 +1,12 @@
 #include "engine/backend/sdl/TextureCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "engine/App.h"
 #include "engine/backend/sdl/DecodeAhead.h"
 #include "engine/backend/sdl/FreedMemory.h"
 #include "engine/backend/sdl/PictureUpload.h"
+#include "engine/backend/sdl/PngFile.h"
 
 namespace eng::sdl {
 
@@ -131,8 +130,9 @@ SDL_Surface* TextureCache::decoded(const std::string& name, bool wait) {
     }
     const std::string path = App::instance().assets().fullPath(name);
     if (path.empty()) return nullptr;
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) log("picture unreadable: " + name + " (" + IMG_GetError() + ")");
+    std::string error;
+    SDL_Surface* s = readPng(path, error);
+    if (!s) log("picture unreadable: " + name + " (" + error + ")");
     return s;
 }
 

@@ -1,0 +1,123 @@
+#include "tools/stagegen/CutLabels.h"
+
+#include <algorithm>
+#include <array>
+
+namespace stagegen {
+
+namespace {
+
+// cover() keeps labels with this many wires gone, to leave judge() room for more.
+constexpr int kMostRemovedWhenCovering = 4;
+
+std::uint64_t labelOfWire(int e) {
+    // SplitMix64's finaliser: fixed, so that runs repeat exactly, and well spread.
+    std::uint64_t z = 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(e + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// Labels combined by exclusive or, kept with distinct top bits in falling order, so that a label
+// reduces to 0 exactly when some of them combine to it.
+class Span {
+  public:
+    // False when `x` is already a combination of the others.
+    bool add(std::uint64_t x) {
+        x = reduce(x);
+        if (x == 0) return false;
+        int at = size_++;
+        for (; at > 0 && basis_[at - 1] < x; --at) basis_[at] = basis_[at - 1];
+        basis_[at] = x;
+        return true;
+    }
+    bool holds(std::uint64_t x) const { return reduce(x) == 0; }
+
+  private:
+    std::uint64_t reduce(std::uint64_t x) const {
+        for (int k = 0; k < size_; ++k) x = std::min(x, x ^ basis_[k]);
+        return x;
+    }
+    std::array<std::uint64_t, CutLabels::kMostRemoved> basis_;
+    int size_ = 0;
+};
+
+}  // namespace
+
+void CutLabels::cover(const Puzzle& puzzle, std::span<const std::int8_t> hi, Removed& removed) {
+    removed.clear();
+    bool covered = connected_ && labelledHi_.size() == hi.size();
+    for (size_t e = 0; e < hi.size() && covered; ++e) {
+        if (hi[e] >= 1) {
+            covered = labelledHi_[e] >= 1;
+        } else if (labelledHi_[e] >= 1) {
+            covered = removed.size() < kMostRemovedWhenCovering;
+            if (covered) removed.push_back(static_cast<int>(e));
+        }
+    }
+    if (covered) return;
+    removed.clear();
+    labelledHi_.assign(hi.size(), 0);
+    std::copy(hi.begin(), hi.end(), labelledHi_.begin());
+    connected_ = label(puzzle, hi);
+    ++made_;
+}
+
+CutLabels::Verdict CutLabels::judge(std::span<const int> removed, std::span<const std::int8_t> lo,
+                                    std::span<const std::int8_t> hi) const {
+    // Fewer wires than a disconnected graph's are disconnected too.
+    if (!connected_ || removed.size() > kMostRemoved) return Verdict::Unknown;
+    Span span;
+    for (int e : removed) {
+        // Some of the wires taken away that cancel out are a cut: pieces, almost always.
+        if (!span.add(labels_[e])) return Verdict::Unknown;
+    }
+    for (size_t e = 0; e < hi.size(); ++e) {
+        if (lo[e] >= 1 || hi[e] < 1) continue;
+        if (labelledHi_[e] < 1) return Verdict::Unknown;  // not within what was labelled
+        if (span.holds(labels_[e])) return Verdict::MayCutOff;
+    }
+    return Verdict::NothingCutOff;
+}
+
+bool CutLabels::label(const Puzzle& puzzle, std::span<const std::int8_t> hi) {
+    const int n = static_cast<int>(puzzle.cells().size());
+    const int edges = static_cast<int>(hi.size());
+    // A walk from all power sources at once: the tree hangs from them as from one cell.
+    std::array<int, kMaxCells> parentEdge, order;
+    std::array<bool, kMaxCells> seen;
+    std::fill_n(seen.begin(), n, false);
+    int reached = 0;
+    for (int i = 0; i < n; ++i) {
+        if (puzzle.cells()[i].power) seen[i] = true, parentEdge[i] = -1, order[reached++] = i;
+    }
+    for (int k = 0; k < reached; ++k) {
+        const PuzzleCell& cell = puzzle.cells()[order[k]];
+        for (size_t slot = 0; slot < cell.edges.size(); ++slot) {
+            const int e = cell.edges[slot], w = cell.neighbours[slot];
+            if (hi[e] < 1 || seen[w]) continue;
+            seen[w] = true, parentEdge[w] = e, order[reached++] = w;
+        }
+    }
+    if (reached < n) return false;
+    std::array<std::uint64_t, kMaxCells> below;
+    std::fill_n(below.begin(), n, 0);
+    for (int e = 0; e < edges; ++e) {
+        const PuzzleEdge& edge = puzzle.edges()[e];
+        const bool inTree = parentEdge[edge.a] == e || parentEdge[edge.b] == e;
+        labels_[e] = hi[e] < 1 || inTree ? 0 : labelOfWire(e);
+        below[edge.a] ^= labels_[e];
+        below[edge.b] ^= labels_[e];
+    }
+    // Leaves first: a tree wire's label is what crosses out of the cells below it.
+    for (int k = reached - 1; k >= 0; --k) {
+        const int v = order[k], e = parentEdge[v];
+        if (e < 0) continue;
+        labels_[e] = below[v];
+        const PuzzleEdge& edge = puzzle.edges()[e];
+        below[edge.a == v ? edge.b : edge.a] ^= below[v];
+    }
+    return true;
+}
+
+}  // namespace stagegen
