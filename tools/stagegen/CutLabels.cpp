@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace stagegen {
 
@@ -9,6 +10,9 @@ namespace {
 
 // cover() keeps labels with this many wires gone, to leave judge() room for more.
 constexpr int kMostRemovedWhenCovering = 4;
+// Up to this many wires taken away, each of the 2^n combinations of their labels is looked up;
+// past it, each open wire's label is checked against them.
+constexpr int kMostLookedUp = 5;
 
 std::uint64_t labelOfWire(int e) {
     // SplitMix64's finaliser: fixed, so that runs repeat exactly, and well spread.
@@ -32,6 +36,8 @@ class Span {
         return true;
     }
     bool holds(std::uint64_t x) const { return reduce(x) == 0; }
+    int size() const { return size_; }
+    std::uint64_t operator[](int k) const { return basis_[k]; }
 
   private:
     std::uint64_t reduce(std::uint64_t x) const {
@@ -72,10 +78,23 @@ CutLabels::Verdict CutLabels::judge(std::span<const int> removed, std::span<cons
         // Some of the wires taken away that cancel out are a cut: pieces, almost always.
         if (!span.add(labels_[e])) return Verdict::Unknown;
     }
+    const auto open = [&](int e) { return lo[e] < 1 && hi[e] >= 1; };
+    for (int e : bridges_) {
+        if (open(e)) return Verdict::MayCutOff;
+    }
+    if (span.size() <= kMostLookedUp) {
+        // Each combination of the wires taken away, in Gray code order, looked up.
+        std::uint64_t x = 0;
+        for (unsigned i = 1; i < 1u << span.size(); ++i) {
+            x ^= span[std::countr_zero(i)];
+            for (unsigned slot = slotOf(x); byLabel_[slot] >= 0; slot = (slot + 1) % kSlots) {
+                if (labels_[byLabel_[slot]] == x && open(byLabel_[slot])) return Verdict::MayCutOff;
+            }
+        }
+        return Verdict::NothingCutOff;
+    }
     for (size_t e = 0; e < hi.size(); ++e) {
-        if (lo[e] >= 1 || hi[e] < 1) continue;
-        if (labelledHi_[e] < 1) return Verdict::Unknown;  // not within what was labelled
-        if (span.holds(labels_[e])) return Verdict::MayCutOff;
+        if (open(static_cast<int>(e)) && span.holds(labels_[e])) return Verdict::MayCutOff;
     }
     return Verdict::NothingCutOff;
 }
@@ -116,6 +135,18 @@ bool CutLabels::label(const Puzzle& puzzle, std::span<const std::int8_t> hi) {
         labels_[e] = below[v];
         const PuzzleEdge& edge = puzzle.edges()[e];
         below[edge.a == v ? edge.b : edge.a] ^= below[v];
+    }
+    bridges_.clear();
+    std::fill(byLabel_.begin(), byLabel_.end(), -1);
+    for (int e = 0; e < edges; ++e) {
+        if (hi[e] < 1) continue;
+        if (labels_[e] == 0) {
+            bridges_.push_back(static_cast<std::int16_t>(e));
+            continue;
+        }
+        unsigned slot = slotOf(labels_[e]);
+        while (byLabel_[slot] >= 0) slot = (slot + 1) % kSlots;
+        byLabel_[slot] = static_cast<std::int16_t>(e);
     }
     return true;
 }

@@ -54,6 +54,12 @@ class CutLabels {
     bool label(const Puzzle& puzzle, std::span<const std::int8_t> hi);
 
     std::array<std::uint64_t, kMaxEdges> labels_{};
+    // The labelled wires by label, open addressing on the label's top bits; those labelled 0,
+    // the bridges, apart.
+    static constexpr unsigned kSlots = 256;
+    static unsigned slotOf(std::uint64_t label) { return static_cast<unsigned>(label >> 56); }
+    std::array<std::int16_t, kSlots> byLabel_;
+    SmallList<std::int16_t, kMaxEdges> bridges_;
     SmallList<std::int8_t, kMaxEdges> labelledHi_;  // the tops the labels were made from
     bool connected_ = false;                        // what label() said of them
     int made_ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <numeric>
 
 namespace stagegen {
@@ -31,6 +33,26 @@ class Groups {
     std::array<int, kMaxCells> parent_;
 };
 
+// One bit a wire (or a cell).
+using WireBits = std::array<std::uint64_t, (kMaxEdges + 63) / 64>;
+void add(WireBits& bits, int i) {
+    const auto u = static_cast<unsigned>(i);
+    bits[u / 64] |= std::uint64_t{1} << (u % 64);
+}
+bool has(const WireBits& bits, int i) {
+    const auto u = static_cast<unsigned>(i);
+    return bits[u / 64] >> (u % 64) & 1;
+}
+// In rising order.
+template <typename F>
+void forEachBit(const WireBits& bits, F&& f) {
+    for (size_t w = 0; w < bits.size(); ++w) {
+        for (std::uint64_t x = bits[w]; x != 0; x &= x - 1) {
+            f(static_cast<int>(64 * w) + std::countr_zero(x));
+        }
+    }
+}
+
 // Per-cell scratch tables of the connection rules, on the stack.
 template <typename T>
 using PerCell = std::array<T, kMaxCells>;
@@ -40,7 +62,11 @@ using PerCell = std::array<T, kMaxCells>;
 class Propagator::Run {
   public:
     Run(const Propagator& owner, Bounds& bounds, DeductionCounts* counts)
-        : p_(owner.puzzle_), cuts_(owner.cuts_), b_(bounds), counts_(counts) {
+        : p_(owner.puzzle_),
+          cuts_(owner.cuts_),
+          b_(bounds),
+          counts_(counts),
+          spare_(owner.spareTables()) {
         sumUp();
         for (int i = 0; i < static_cast<int>(p_.cells().size()); ++i) {
             queued_[i] = true;
@@ -54,16 +80,27 @@ class Propagator::Run {
     // Bounds that a finished run left: every cell's count and every laid wire's crossings are
     // already applied, so only the cells of the wires that change next need a look.
     Run(const Propagator& owner, Bounds& bounds, SettledTables& settled)
-        : p_(owner.puzzle_), cuts_(owner.cuts_), b_(bounds), counts_(nullptr), settled_(&settled) {
+        : p_(owner.puzzle_),
+          cuts_(owner.cuts_),
+          b_(bounds),
+          counts_(nullptr),
+          settled_(&settled),
+          spare_(owner.spareTables()) {
         startFromSettled();
         graphSettledAt_ = possible_;
+        closedGroupsLooked_ = true;
     }
 
     // Rounds: every rule reads the bounds as they stood when the round began and writes into
     // the next bounds, so the round number is how far a deduction lies from the start.
     enum class RoundEnd { Changed, Stuck, Contradiction };
     Run(const Propagator& owner, Bounds& bounds, Bounds& next)
-        : p_(owner.puzzle_), cuts_(owner.cuts_), b_(bounds), counts_(nullptr), next_(&next) {
+        : p_(owner.puzzle_),
+          cuts_(owner.cuts_),
+          b_(bounds),
+          counts_(nullptr),
+          next_(&next),
+          spare_(owner.spareTables()) {
         sumUp();
     }
 
@@ -80,7 +117,8 @@ class Propagator::Run {
           b_(bounds),
           counts_(nullptr),
           next_(&next),
-          settled_(&settled) {
+          settled_(&settled),
+          spare_(owner.spareTables()) {
         startFromSettled();
         graphSettledAt_ = possible_;
         const int e = set.edge;
@@ -89,11 +127,13 @@ class Propagator::Run {
         addToSums(p_.edges()[e], set.value - lo, set.value - hi);
         possible_ += (set.value >= 1) - (hi >= 1);
         if (hi >= 1 && set.value < 1) noteRemoved(e);
+        if (set.value > lo) noteRaised(e, lo);
+        noteChanged(e, set.value > lo);
+        closedGroupsLooked_ = true;
         firstRound_ = false;
-        std::fill_n(touched_.begin(), p_.cells().size(), false);
-        std::fill_n(justLaid_.begin(), b_.lo.size(), false);
-        touched_[p_.edges()[set.edge].a] = touched_[p_.edges()[set.edge].b] = true;
-        justLaid_[set.edge] = set.value >= 1;
+        touch(p_.edges()[set.edge].a);
+        touch(p_.edges()[set.edge].b);
+        if (set.value >= 1) justLaid_.push_back(set.edge);
     }
 
     // Rounds until a contradiction: its round, or 0 when the rules run dry first or `maxRounds`
@@ -114,33 +154,48 @@ class Propagator::Run {
 
     // After the first round, a cell none of whose wires changed would only repeat what it
     // wrote in the round before, and so would a wire laid before that round: both are skipped.
+    // Every rule reads only the bounds the round began with, so the order they look in is free.
     RoundEnd round(bool connect) {
         *next_ = b_;
-        const int n = static_cast<int>(p_.cells().size());
-        const int edges = static_cast<int>(b_.lo.size());
-        for (int i = 0; i < n && ok_; ++i) {
-            if (firstRound_ || touched_[i]) countRule(i);
-        }
-        for (int e = 0; e < edges && ok_; ++e) {
-            if (b_.lo[e] >= 1 && (firstRound_ || justLaid_[e])) crossOut(e);
+        if (firstRound_) {
+            const int n = static_cast<int>(p_.cells().size());
+            const int edges = static_cast<int>(b_.lo.size());
+            for (int i = 0; i < n && ok_; ++i) countRule(i);
+            for (int e = 0; e < edges && ok_; ++e) {
+                if (b_.lo[e] >= 1) crossOut(e);
+            }
+        } else {
+            for (size_t k = 0; k < touched_.size() && ok_; ++k) countRule(touched_[k]);
+            for (size_t k = 0; k < justLaid_.size() && ok_; ++k) crossOut(justLaid_[k]);
         }
         if (ok_ && connect) connectionRules();
         if (!ok_) return RoundEnd::Contradiction;
-        bool changed = false;
-        std::fill_n(touched_.begin(), n, false);
-        for (int e = 0; e < edges; ++e) {
-            justLaid_[e] = b_.lo[e] < 1 && next_->lo[e] >= 1;
-            if (next_->lo[e] == b_.lo[e] && next_->hi[e] == b_.hi[e]) continue;
-            changed = true;
+        for (int i : touched_) isTouched_[i] = false;
+        touched_.clear();
+        justLaid_.clear();
+        const bool changed = !changedInRound_.empty();
+        for (int e : changedInRound_) {
+            isChangedInRound_[e] = false;
             const PuzzleEdge& edge = p_.edges()[e];
-            touched_[edge.a] = touched_[edge.b] = true;
+            touch(edge.a);
+            touch(edge.b);
             addToSums(edge, next_->lo[e] - b_.lo[e], next_->hi[e] - b_.hi[e]);
             if (b_.hi[e] >= 1 && next_->hi[e] < 1) --possible_, noteRemoved(e);
-            if (justLaid_[e] && laidGroupsKept_) joinLaid(edge.a, edge.b);
+            if (next_->lo[e] > b_.lo[e]) noteRaised(e, b_.lo[e]);
+            noteChanged(e, next_->lo[e] > b_.lo[e]);
+            if (b_.lo[e] < 1 && next_->lo[e] >= 1) {
+                justLaid_.push_back(e);
+                if (laidGroupsKept_) joinLaid(edge.a, edge.b);
+            }
         }
+        changedInRound_.clear();
         firstRound_ = false;
         b_ = *next_;
         return changed ? RoundEnd::Changed : RoundEnd::Stuck;
+    }
+
+    void touch(int cell) {
+        if (!isTouched_[cell]) isTouched_[cell] = true, touched_.push_back(cell);
     }
 
     bool run() {
@@ -149,6 +204,7 @@ class Propagator::Run {
             if (!ok_) break;
             if (!connectionRules()) break;  // nothing new: done
         }
+        if (ok_) keepFor(spare_);
         return ok_;
     }
 
@@ -170,10 +226,11 @@ class Propagator::Run {
         if (next_) return tightenNext(e, lo, hi);
         const int wasLo = b_.lo[e], wasHi = b_.hi[e];
         if (lo <= wasLo && hi >= wasHi) return false;
-        if (lo > wasLo) b_.lo[e] = static_cast<std::int8_t>(lo);
+        if (lo > wasLo) b_.lo[e] = static_cast<std::int8_t>(lo), noteRaised(e, wasLo);
         if (hi < wasHi) b_.hi[e] = static_cast<std::int8_t>(hi), ++lowered_;
         addToSums(p_.edges()[e], b_.lo[e] - wasLo, b_.hi[e] - wasHi);
         if (wasHi >= 1 && b_.hi[e] < 1) --possible_, noteRemoved(e);
+        noteChanged(e, lo > wasLo);
         const bool wasLaid = wasLo >= 1;
         if (b_.lo[e] > b_.hi[e]) {
             ok_ = false;
@@ -193,6 +250,10 @@ class Propagator::Run {
         if (lo > n.lo[e]) n.lo[e] = static_cast<std::int8_t>(lo), changed = true;
         if (hi < n.hi[e]) n.hi[e] = static_cast<std::int8_t>(hi), changed = true;
         if (n.lo[e] > n.hi[e]) ok_ = false;
+        if (changed && !isChangedInRound_[e]) {
+            isChangedInRound_[e] = true;
+            changedInRound_.push_back(e);
+        }
         return changed;
     }
 
@@ -293,6 +354,12 @@ class Propagator::Run {
         for (int e : removed_) removed.push_back(e);
         return cuts_.judge({removed.data(), removed.size()}, {b_.lo.data(), b_.lo.size()},
                            {b_.hi.data(), b_.hi.size()});
+    }
+
+    // Wires whose bottom rose in a run from settled bounds: the groups of laid wires are those
+    // of the settled bounds, joined by these.
+    void noteRaised(int e, int wasLo) {
+        if (settled_ && !laidGroupsKept_ && wasLo == settled_->lo[e]) raised_.push_back(e);
     }
 
     void noteRemoved(int e) {
@@ -474,10 +541,31 @@ class Propagator::Run {
     bool closedGroups() {
         keepLaidGroups();
         bool changed = false;
-        for (int e = 0; e < static_cast<int>(b_.lo.size()) && ok_; ++e) {
-            if (b_.decided(e)) continue;
+        WireBits look = changedWires_;
+        if (!closedGroupsLooked_) {
+            look.fill(~std::uint64_t{0});
+            closedGroupsLooked_ = true;
+        } else {
+            // Since the last look found nothing more, only a wire whose bounds changed, or one
+            // at a group without a power source whose wire ends changed, can be kept lower now.
+            WireBits groupsSeen{};
+            forEachBit(raisedAt_, [&](int cell) {
+                const int g = label_[cell];
+                if (groupPower_[g] || has(groupsSeen, g)) return;
+                add(groupsSeen, g);
+                int m = g;
+                do {
+                    for (int e : p_.cells()[m].edges) add(look, e);
+                    m = nextMember_[m];
+                } while (m != g);
+            });
+        }
+        changedWires_ = {}, raisedAt_ = {};
+        const int edges = static_cast<int>(b_.lo.size());
+        forEachBit(look, [&](int e) {
+            if (e >= edges || !ok_ || b_.decided(e)) return;
             const int ga = label_[p_.edges()[e].a], gb = label_[p_.edges()[e].b];
-            if (groupPower_[ga] || groupPower_[gb]) continue;
+            if (groupPower_[ga] || groupPower_[gb]) return;
             const int free = groupSpare_[ga] + (ga == gb ? 0 : groupSpare_[gb]);
             // Raising the wire to its top uses 2 * (hi - lo) of the free ends; the count rule
             // already keeps every lower value from using them all.
@@ -485,8 +573,13 @@ class Propagator::Run {
                 changed |= tighten(e, b_.lo[e], b_.hi[e] - 1);
                 if (counts_) ++counts_->connect;
             }
-        }
+        });
         return changed;
+    }
+
+    void noteChanged(int e, bool bottomRose) {
+        add(changedWires_, e);
+        if (bottomRose) add(raisedAt_, p_.edges()[e].a), add(raisedAt_, p_.edges()[e].b);
     }
 
     // --- groups of laid wires ----------------------------------------------------------------
@@ -535,9 +628,9 @@ class Propagator::Run {
             keep(groupPower_, t.groupPower), keep(groupSpare_, t.groupSpare);
             t.groupsKept = true;
         }
-        for (int e = 0; e < static_cast<int>(b_.lo.size()); ++e) {
+        std::sort(raised_.begin(), raised_.end());
+        for (int e : raised_) {
             const int raised = b_.lo[e] - t.lo[e];
-            if (raised == 0) continue;
             const PuzzleEdge& edge = p_.edges()[e];
             groupSpare_[label_[edge.a]] -= raised, groupSpare_[label_[edge.b]] -= raised;
             if (t.lo[e] < 1 && b_.lo[e] >= 1) joinLaid(edge.a, edge.b);
@@ -558,6 +651,24 @@ class Propagator::Run {
         groupSize_[keep] += groupSize_[gone];
         groupPower_[keep] += groupPower_[gone];
         groupSpare_[keep] += groupSpare_[gone];
+    }
+
+    // The settled bounds a run ends with, with all that a run from them would work out first.
+    void keepFor(SettledTables& t) const {
+        const int n = static_cast<int>(p_.cells().size());
+        const auto keep = [n](const PerCell<int>& from, PerCell<int>& to) {
+            std::memcpy(to.data(), from.data(), sizeof(int) * static_cast<size_t>(n));
+        };
+        t.lo = b_.lo, t.hi = b_.hi;
+        keep(sumLo_, t.sumLo), keep(sumHi_, t.sumHi);
+        t.possible = possible_;
+        t.groupsKept = laidGroupsKept_;
+        if (laidGroupsKept_) {
+            keep(label_, t.label), keep(nextMember_, t.nextMember), keep(groupSize_, t.groupSize);
+            keep(groupPower_, t.groupPower), keep(groupSpare_, t.groupSpare);
+        }
+        t.cutsCoveredAt = -1;
+        t.filled = true;
     }
 
     // Each cell's sums of its wires' bounds, kept up to date with `b_`.
@@ -604,6 +715,7 @@ class Propagator::Run {
     DeductionCounts* counts_;
     Bounds* next_ = nullptr;            // the round's results, in round mode
     SettledTables* settled_ = nullptr;  // when the run began from settled bounds
+    SettledTables& spare_;              // for the bounds the run settles on
     // Power sources in each cell's group of possible wires, as found after `groupsAt_` wires had
     // their top lowered (of `lowered_` so far).
     PerCell<int> groupPowers_;
@@ -613,14 +725,22 @@ class Propagator::Run {
     CutLabels::Removed coveredRemoved_;
     // Wires no longer possible since the cut labels covered the run (one past the most judged).
     SmallList<int, CutLabels::kMostRemoved + 1> removed_;
+    SmallList<int, kMaxEdges> raised_;  // see noteRaised()
+    // Whether closedGroups() has looked at every wire since the run began (or the run began from
+    // settled bounds, where it found nothing to do), and what changed since its last look.
+    bool closedGroupsLooked_ = false;
+    WireBits changedWires_{}, raisedAt_{};
     int possible_ = 0;  // wires whose top is 1 or more, kept up to date with `b_`
     // Groups of laid wires, once asked for (see keepLaidGroups()).
     bool laidGroupsKept_ = false;
     PerCell<int> label_, nextMember_, groupSize_, groupPower_, groupSpare_;
-    // Round mode: cells with a wire changed, wires laid, in the last round.
+    // Round mode: cells with a wire changed, wires laid, in the last round; wires changed in
+    // this one.
     bool firstRound_ = true;
-    PerCell<bool> touched_;
-    std::array<bool, kMaxEdges> justLaid_;
+    SmallList<int, kMaxCells> touched_;
+    PerCell<bool> isTouched_{};
+    SmallList<int, kMaxEdges> justLaid_, changedInRound_;
+    std::array<bool, kMaxEdges> isChangedInRound_{};
     PerCell<int> sumLo_, sumHi_;
     PerCell<bool> queued_{};
     SmallList<int, kMaxCells> queue_;
@@ -632,6 +752,12 @@ Bounds Propagator::initialBounds() const {
     b.lo.assign(puzzle_.edges().size(), 0);
     b.hi.assign(puzzle_.edges().size(), 2);
     return b;
+}
+
+Propagator::SettledTables& Propagator::settledFor(const Bounds& bounds) const {
+    SettledTables& other = spareTables();
+    if (other.filled && other.lo == bounds.lo && other.hi == bounds.hi) settledAt_ = 1 - settledAt_;
+    return tables_[settledAt_];
 }
 
 bool Propagator::propagate(Bounds& bounds, DeductionCounts* counts) const {
@@ -648,12 +774,12 @@ bool Propagator::assume(Bounds& bounds, int edge, int lo, int hi, DeductionCount
         Run run(*this, bounds, counts);
         return run.narrow(edge, lo, hi) && run.run();
     }
-    Run run(*this, bounds, settled_);
+    Run run(*this, bounds, settledFor(bounds));
     return run.narrow(edge, lo, hi) && run.run();
 }
 
 bool Propagator::countsAndCrossingsContradict(Bounds bounds, int edge, int value) const {
-    Run run(*this, bounds, settled_);
+    Run run(*this, bounds, settledFor(bounds));
     return !(run.narrow(edge, value, value) && run.countsAndCrossings());
 }
 
@@ -667,7 +793,7 @@ int Propagator::roundsToContradiction(Bounds bounds, int edge, int value, bool c
 int Propagator::roundsToContradictionFromSettled(Bounds bounds, int edge, int value, bool connect,
                                                  int maxRounds) const {
     Bounds next;
-    return Run(*this, bounds, next, settled_, Run::OneWireSet{edge, value})
+    return Run(*this, bounds, next, settledFor(bounds), Run::OneWireSet{edge, value})
         .roundsToContradiction(connect, maxRounds);
 }
 

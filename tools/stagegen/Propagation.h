@@ -82,8 +82,13 @@ class Propagator {
         int cutsCoveredAt = -1;
         CutLabels::Removed cutsRemoved;
     };
+    // The tables of the settled bounds runs start from, and those of the bounds the last run that
+    // settled some ended with: most often the next bounds to start from.
+    SettledTables& settledFor(const Bounds& bounds) const;
+    SettledTables& spareTables() const { return tables_[1 - settledAt_]; }
     const Puzzle& puzzle_;
-    mutable SettledTables settled_;
+    mutable std::array<SettledTables, 2> tables_;
+    mutable int settledAt_ = 0;
     mutable CutLabels cuts_;  // kept from run to run, as the bounds narrow
 };
 

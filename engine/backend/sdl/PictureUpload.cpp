@@ -5,23 +5,18 @@
 
 namespace eng::sdl {
 
-namespace {
-
-// Rows of `s` (its own layout, a palette shared), as a surface over the same pixels.
-SDL_Surface* rowsOf(SDL_Surface* s, const SDL_Rect& part, int row, int rows) {
+SDL_Surface* partOf(SDL_Surface* s, const SDL_Rect& part) {
     const int bytesPerPixel = s->format->BytesPerPixel;
-    auto* first = static_cast<uint8_t*>(s->pixels) + size_t(part.y + row) * s->pitch +
+    auto* first = static_cast<uint8_t*>(s->pixels) + size_t(part.y) * s->pitch +
                   size_t(part.x) * bytesPerPixel;
     SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
-        first, part.w, rows, s->format->BitsPerPixel, s->pitch, s->format->format);
+        first, part.w, part.h, s->format->BitsPerPixel, s->pitch, s->format->format);
     if (!view) return nullptr;
     if (s->format->palette) SDL_SetSurfacePalette(view, s->format->palette);
     Uint32 key = 0;
     if (SDL_GetColorKey(s, &key) == 0) SDL_SetColorKey(view, SDL_TRUE, key);
     return view;
 }
-
-}  // namespace
 
 std::unique_ptr<PictureUpload> PictureUpload::start(SDL_Renderer* renderer, SDL_Surface* decoded,
                                                     const SDL_Rect& part) {
@@ -52,7 +47,7 @@ bool PictureUpload::advance(int rows) {
     while (ok && rows > 0 && !done()) {
         const int n = std::min({rows, rowsLeft(), kBandRows});
         const SDL_Rect dst{0, nextRow_, part_.w, n};
-        SDL_Surface* view = rowsOf(decoded_, part_, nextRow_, n);
+        SDL_Surface* view = partOf(decoded_, {part_.x, part_.y + nextRow_, part_.w, n});
         const bool asIs = view && view->format->format == SDL_PIXELFORMAT_ARGB8888;
         SDL_Surface* argb =
             view && !asIs ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;

@@ -10,6 +10,10 @@
 
 namespace eng::sdl {
 
+// `part` of `s` (locked, when it must be) as a surface over the same pixels, its palette and
+// colour key shared; null when out of memory. Converting it converts only that part.
+SDL_Surface* partOf(SDL_Surface* s, const SDL_Rect& part);
+
 class PictureUpload {
   public:
     // Rows per band: about 0.7 MB of a background, well under a millisecond to convert and copy.

@@ -1,12 +1,14 @@
 #include "engine/backend/sdl/TextureCache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/App.h"
 #include "engine/backend/sdl/DecodeAhead.h"
 #include "engine/backend/sdl/FreedMemory.h"
 #include "engine/backend/sdl/PictureUpload.h"
 #include "engine/backend/sdl/PngFile.h"
+#include "engine/backend/sdl/UniformRows.h"
 
 namespace eng::sdl {
 
@@ -69,6 +71,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Atlas& atlas)
 TextureCache::~TextureCache() {
     clear();
     freeDecoded();
+    for (auto& [name, c] : columns_) SDL_FreeSurface(c.pixels);
 }
 
 void TextureCache::beginFrame(uint64_t frame) {
@@ -104,10 +107,14 @@ const Texture& TextureCache::get(std::string_view name) {
             return t;
         }
         // Another picture's pixels waiting to be let go after the frame go first: a screen that
-        // opens with several big pictures would hold all their decoded pixels at once.
-        freeDecoded();
+        // opens with several big pictures would hold all their decoded pixels at once. Not in
+        // the very first frame, whose few pictures are decoded already: giving a background's
+        // pages back there (about a millisecond) would hold back the first frame shown.
+        if (frame_ != firstFrame_) freeDecoded();
         std::string key(name);
-        it = textures_.emplace(key, load(key, decoded(key, true), false)).first;
+        Texture t;
+        if (!fromColumns(key, t)) t = load(key, decoded(key, true), false);
+        it = textures_.emplace(key, t).first;
     }
     Texture& t = it->second;
     t.lastUse = frame_;
@@ -148,6 +155,14 @@ Texture TextureCache::load(const std::string& name, SDL_Surface* surface, bool s
     t.width = surface->w;
     t.height = surface->h;
     t.held = SDL_Rect{0, 0, surface->w, surface->h};
+    if (big(surface) && rowsAreUniform(surface)) {
+        if (SDL_Surface* columns = uniformColumns(surface)) {
+            freeAfterFrame_.push_back(surface);
+            SDL_FreeSurface(std::exchange(columns_[name], Columns{columns, t.width}).pixels);
+            fromColumns(name, t);
+            return t;
+        }
+    }
     if (big(surface)) {
         std::unique_ptr<PictureUpload> upload = PictureUpload::start(renderer_, surface, t.held);
         if (upload && spread) {
@@ -173,6 +188,23 @@ Texture TextureCache::load(const std::string& name, SDL_Surface* surface, bool s
         return {};
     }
     return t;
+}
+
+bool TextureCache::fromColumns(const std::string& name, Texture& t) {
+    auto it = columns_.find(name);
+    if (it == columns_.end()) return false;
+    SDL_Surface* pixels = it->second.pixels;
+    t = Texture{};
+    t.width = it->second.width;
+    t.height = pixels->h;
+    // The texture's few columns stand for the picture's whole width.
+    t.held = SDL_Rect{0, 0, t.width, t.height};
+    const SDL_Rect all{0, 0, pixels->w, pixels->h};
+    if (auto upload = PictureUpload::start(renderer_, pixels, all); upload && upload->finish())
+        t.texture = upload->takeTexture();
+    else
+        log("picture could not become a texture: " + name + " (" + SDL_GetError() + ")");
+    return true;
 }
 
 // Small pictures keep only their part with alpha, in the atlas when it fits and `shared`.
@@ -232,6 +264,10 @@ void TextureCache::ready(const std::vector<std::string>& names, uint64_t keepUnt
 // decoded till then (so the atlas holds the pieces in the order the screens draw them).
 bool TextureCache::readyOne(const std::string& name) {
     if (holds(name)) return true;
+    if (Texture t; fromColumns(name, t)) {
+        textures_.insert_or_assign(name, t);
+        return true;
+    }
     SDL_Surface* s = kept_.take(name);
     if (!s && ahead_) {
         bool coming = false;

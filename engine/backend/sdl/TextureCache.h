@@ -8,7 +8,8 @@
 // by one and loaded again on their next use, so a screen's pictures stay only while the screen
 // shows them. A big picture of one byte a pixel (a palette background, a quarter of its texture)
 // keeps its decoded pixels when its texture goes (KeptPictures.h), so bringing it back is a copy
-// and not a decode.
+// and not a decode. A big picture whose rows are each of one colour becomes a texture a few
+// columns wide, and those columns are kept for good (UniformRows.h).
 // Pictures the next screen will show can be readied ahead (ready()): taken decoded from the
 // helper thread and uploaded a band of rows a frame (advanceUploads()), and kept until their
 // screen first draws them (or a while after they were asked for, if it never does); from then on
@@ -102,6 +103,9 @@ class TextureCache {
     // being decoded ahead is waited for; otherwise null until it is done).
     SDL_Surface* decoded(const std::string& name, bool wait);
     Texture load(const std::string& name, SDL_Surface* surface, bool spread);
+    // The picture from its kept columns into `t`, when it has them (UniformRows.h); a texture
+    // that could not be made is logged and left null.
+    bool fromColumns(const std::string& name, Texture& t);
     Texture loadSmall(SDL_Surface* surface, Texture t, bool shared);
     using Uploads = ByName<std::unique_ptr<Upload>>;
     Texture& finishUpload(Uploads::iterator it);
@@ -119,6 +123,11 @@ class TextureCache {
     Atlas& atlas_;
     DecodeAhead* ahead_ = nullptr;
     KeptPictures kept_;
+    struct Columns {
+        SDL_Surface* pixels = nullptr;  // owned
+        int width = 0;                  // the picture's
+    };
+    ByName<Columns> columns_;
     ByName<Texture> textures_;
     Uploads uploads_;  // big pictures going up, with their pixels
     std::deque<std::pair<std::string, uint64_t>> readying_;  // names asked for, until when
