@@ -285,6 +285,8 @@ class Propagator::Run {
             ok_ = false;
             return false;
         }
+        // A wire narrows only when its width (at most 2) passes the cell's slack on a side.
+        if (sumHi - cell.minEnds >= 2 && cell.maxEnds - sumLo >= 2) return false;
         bool changed = false;
         for (int e : cell.edges) {
             const int lo = cell.minEnds - (sumHi - b_.hi[e]);
