@@ -105,6 +105,32 @@ TEST(PngFile, BadFilesFailWithAReason) {
     EXPECT_NE(error.find("missing.png"), std::string::npos) << error;
 }
 
+TEST(PngFile, TheHeaderGivesThePictureSize) {
+    testing_support::TempFolder dir;
+    const std::string shipped = (fs::path(WATTSOME_ASSETS_DIR) / "ui/bg_title_a0001.png").string();
+    std::ifstream in(shipped, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), {});
+    Surface decoded = readOurs(shipped);
+    ASSERT_TRUE(decoded);
+    int w = 0, h = 0;
+    ASSERT_TRUE(eng::sdl::readPngSize(shipped, w, h));
+    EXPECT_EQ(w, decoded->w);
+    EXPECT_EQ(h, decoded->h);
+    std::string noHeader = whole;
+    noHeader[12] = 'X';  // the first chunk is not the header
+    const struct {
+        const char* name;
+        std::string bytes;
+    } notPictures[] = {
+        {"text.png", "not a picture, not at all\n"},
+        {"cut_in_header.png", whole.substr(0, 20)},
+        {"no_header.png", noHeader},
+    };
+    for (const auto& c : notPictures)
+        EXPECT_FALSE(eng::sdl::readPngSize(dir.write(c.name, c.bytes), w, h)) << c.name;
+    EXPECT_FALSE(eng::sdl::readPngSize(dir.file("missing.png"), w, h));
+}
+
 TEST(PngFile, WrittenPicturesReadBackTheSame) {
     testing_support::TempFolder dir;
     Surface rgba(SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGBA32));

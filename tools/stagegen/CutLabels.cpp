@@ -14,13 +14,18 @@ constexpr int kMostRemovedWhenCovering = 4;
 // past it, each open wire's label is checked against them.
 constexpr int kMostLookedUp = 5;
 
-std::uint64_t labelOfWire(int e) {
-    // SplitMix64's finaliser: fixed, so that runs repeat exactly, and well spread.
-    std::uint64_t z = 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(e + 1);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
+// Each wire's label when outside the tree: SplitMix64's finaliser of its number, fixed so that
+// runs repeat exactly, and well spread.
+constexpr std::array<std::uint64_t, kMaxEdges> kWireLabels = [] {
+    std::array<std::uint64_t, kMaxEdges> labels{};
+    for (int e = 0; e < kMaxEdges; ++e) {
+        std::uint64_t z = 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(e + 1);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        labels[e] = z ^ (z >> 31);
+    }
+    return labels;
+}();
 
 // Labels combined by exclusive or, kept with distinct top bits in falling order, so that a label
 // reduces to 0 exactly when some of them combine to it.
@@ -102,51 +107,56 @@ CutLabels::Verdict CutLabels::judge(std::span<const int> removed, std::span<cons
 bool CutLabels::label(const Puzzle& puzzle, std::span<const std::int8_t> hi) {
     const int n = static_cast<int>(puzzle.cells().size());
     const int edges = static_cast<int>(hi.size());
+    const PuzzleCell* cells = puzzle.cells().data();
+    const PuzzleEdge* wires = puzzle.edges().data();
     // A walk from all power sources at once: the tree hangs from them as from one cell.
-    std::array<int, kMaxCells> parentEdge, order;
+    std::array<int, kMaxCells> parentEdge, parent, order;
     std::array<bool, kMaxCells> seen;
     std::fill_n(seen.begin(), n, false);
     int reached = 0;
     for (int i = 0; i < n; ++i) {
-        if (puzzle.cells()[i].power) seen[i] = true, parentEdge[i] = -1, order[reached++] = i;
+        if (cells[i].power) seen[i] = true, parentEdge[i] = -1, order[reached++] = i;
     }
     for (int k = 0; k < reached; ++k) {
-        const PuzzleCell& cell = puzzle.cells()[order[k]];
+        const int v = order[k];
+        const PuzzleCell& cell = cells[v];
         for (size_t slot = 0; slot < cell.edges.size(); ++slot) {
             const int e = cell.edges[slot], w = cell.neighbours[slot];
             if (hi[e] < 1 || seen[w]) continue;
-            seen[w] = true, parentEdge[w] = e, order[reached++] = w;
+            seen[w] = true, parentEdge[w] = e, parent[w] = v, order[reached++] = w;
         }
     }
     if (reached < n) return false;
+    bridges_.clear();
+    std::fill(byLabel_.begin(), byLabel_.end(), -1);
+    const auto file = [this](int e) {
+        if (labels_[e] == 0) {
+            bridges_.push_back(static_cast<std::int16_t>(e));
+            return;
+        }
+        unsigned slot = slotOf(labels_[e]);
+        while (byLabel_[slot] >= 0) slot = (slot + 1) % kSlots;
+        byLabel_[slot] = static_cast<std::int16_t>(e);
+    };
     std::array<std::uint64_t, kMaxCells> below;
     std::fill_n(below.begin(), n, 0);
     for (int e = 0; e < edges; ++e) {
-        const PuzzleEdge& edge = puzzle.edges()[e];
+        const PuzzleEdge& edge = wires[e];
         const bool inTree = parentEdge[edge.a] == e || parentEdge[edge.b] == e;
-        labels_[e] = hi[e] < 1 || inTree ? 0 : labelOfWire(e);
+        labels_[e] = 0;
+        if (hi[e] < 1 || inTree) continue;
+        labels_[e] = kWireLabels[e];
         below[edge.a] ^= labels_[e];
         below[edge.b] ^= labels_[e];
+        file(e);
     }
     // Leaves first: a tree wire's label is what crosses out of the cells below it.
     for (int k = reached - 1; k >= 0; --k) {
         const int v = order[k], e = parentEdge[v];
         if (e < 0) continue;
         labels_[e] = below[v];
-        const PuzzleEdge& edge = puzzle.edges()[e];
-        below[edge.a == v ? edge.b : edge.a] ^= below[v];
-    }
-    bridges_.clear();
-    std::fill(byLabel_.begin(), byLabel_.end(), -1);
-    for (int e = 0; e < edges; ++e) {
-        if (hi[e] < 1) continue;
-        if (labels_[e] == 0) {
-            bridges_.push_back(static_cast<std::int16_t>(e));
-            continue;
-        }
-        unsigned slot = slotOf(labels_[e]);
-        while (byLabel_[slot] >= 0) slot = (slot + 1) % kSlots;
-        byLabel_[slot] = static_cast<std::int16_t>(e);
+        below[parent[v]] ^= below[v];
+        file(e);
     }
     return true;
 }

@@ -36,10 +36,12 @@ class Groups {
 // One bit a wire (or a cell).
 using WireBits = std::array<std::uint64_t, (kMaxEdges + 63) / 64>;
 void add(WireBits& bits, int i) {
-    bits[i / 64] |= std::uint64_t{1} << (i % 64);
+    const auto u = static_cast<unsigned>(i);
+    bits[u / 64] |= std::uint64_t{1} << (u % 64);
 }
 bool has(const WireBits& bits, int i) {
-    return bits[i / 64] >> (i % 64) & 1;
+    const auto u = static_cast<unsigned>(i);
+    return bits[u / 64] >> (u % 64) & 1;
 }
 // In rising order.
 template <typename F>
@@ -283,6 +285,8 @@ class Propagator::Run {
             ok_ = false;
             return false;
         }
+        // A wire narrows only when its width (at most 2) passes the cell's slack on a side.
+        if (sumHi - cell.minEnds >= 2 && cell.maxEnds - sumLo >= 2) return false;
         bool changed = false;
         for (int e : cell.edges) {
             const int lo = cell.minEnds - (sumHi - b_.hi[e]);

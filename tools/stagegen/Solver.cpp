@@ -53,6 +53,7 @@ class Search {
                 if (!bounds.decided(e)) ++open, first = first < 0 ? e : first;
             }
             if (open > 0 && open < bestOpen) best = first, bestOpen = open;
+            if (bestOpen == 1) break;  // no later cell can have fewer
         }
         return best;
     }

@@ -21,4 +21,28 @@ size_t readyHeap(size_t bytes, const std::function<bool()>& stop);
 // The heap shrinks again when its top is freed (see giveBigBlocksBack), and its free pages go.
 void endReadyHeap();
 
+// The first frame's big pictures become textures as big as their pixels, which the rasteriser
+// clears as it makes them: fresh memory there faults a page at a time in the middle of the first
+// frame (about 2 ms for a 720 x 1280 background). So a block of their size is touched while the
+// library loads, held, and freed just before the frame makes its textures. glibc serves a block
+// from the free ones in its heap before it maps a new one, so the textures take its pages. The
+// block itself comes from the heap, not mapped on its own (see giveBigBlocksBack), and the heap
+// keeps it once freed until endReadyHeap(). Nothing happens outside glibc.
+class ReadiedBlock {
+  public:
+    ReadiedBlock() = default;
+    ~ReadiedBlock();  // hands the block over if it is still held
+    ReadiedBlock(const ReadiedBlock&) = delete;
+    ReadiedBlock& operator=(const ReadiedBlock&) = delete;
+
+    // Touches and holds about `bytes` of heap (nothing for 0 or more than the heap serves).
+    void ready(size_t bytes);
+    bool held() const { return block_ != nullptr; }
+    // Frees the block, for the next allocations to take.
+    void handOver();
+
+  private:
+    void* block_ = nullptr;  // owned
+};
+
 }  // namespace eng::sdl

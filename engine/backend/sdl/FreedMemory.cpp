@@ -17,7 +17,7 @@ void returnFreedMemory() {
 
 void giveBigBlocksBack() {
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kBigBlockBytes));
     // A big block freed before now may have raised the heap's own threshold for giving its top
     // back; it goes back to glibc's first value.
     mallopt(M_TRIM_THRESHOLD, 128 << 10);

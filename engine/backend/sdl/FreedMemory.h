@@ -6,7 +6,12 @@
 // puts later big ones there too, so a process would hold on to the peak of every screen it has
 // shown. Called when pictures were let go; it takes well under a millisecond. Nothing where the
 // C library has no such call.
+#include <cstddef>
+
 namespace eng::sdl {
+
+// Blocks this big and bigger are mapped on their own once giveBigBlocksBack() ran.
+constexpr size_t kBigBlockBytes = 1u << 20;
 
 void returnFreedMemory();
 // From now on blocks of a megabyte and more (textures, pages, decoded pictures) are mapped on

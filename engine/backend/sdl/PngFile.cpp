@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstring>
+
 #ifdef __EMSCRIPTEN__
 #include <SDL_image.h>
 #else
@@ -9,11 +12,32 @@
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 #endif
 
 namespace eng::sdl {
+
+bool readPngSize(const std::string& path, int& w, int& h) {
+    // The signature, then the header chunk's length and name, then its width and height.
+    static const unsigned char kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                             0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    unsigned char head[24] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    const bool whole = std::fread(head, 1, sizeof head, file) == sizeof head;
+    std::fclose(file);
+    if (!whole || std::memcmp(head, kStart, sizeof kStart) != 0) return false;
+    auto number = [&](int at) {
+        return (Uint32(head[at]) << 24) | (Uint32(head[at + 1]) << 16) |
+               (Uint32(head[at + 2]) << 8) | Uint32(head[at + 3]);
+    };
+    const Uint32 width = number(16), height = number(20);
+    // The format's own limit; anything over it is not a PNG.
+    if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return false;
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return true;
+}
 
 #ifdef __EMSCRIPTEN__
 

@@ -21,6 +21,9 @@ namespace eng::sdl {
 // damaged).
 SDL_Surface* readPng(const std::string& path, std::string& error);
 
+// The size a PNG file's header gives, without reading its pixels; false for anything else.
+bool readPngSize(const std::string& path, int& w, int& h);
+
 // Writes a 32-bit RGBA surface (SDL_PIXELFORMAT_RGBA32) as an RGBA PNG; false with `error`
 // otherwise.
 bool writePng(SDL_Surface* rgba, const std::string& path, std::string& error);

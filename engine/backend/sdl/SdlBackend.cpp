@@ -15,12 +15,12 @@
 #include "engine/backend/sdl/DecodeAhead.h"
 #include "engine/backend/sdl/DrawCommands.h"
 #include "engine/backend/sdl/Drivers.h"
-#include "engine/backend/sdl/FirstFrameHeap.h"
 #include "engine/backend/sdl/FreedMemory.h"
 #include "engine/backend/sdl/GeometryBatch.h"
 #include "engine/backend/sdl/GlDriverLoad.h"
 #include "engine/backend/sdl/LabelCache.h"
 #include "engine/backend/sdl/Placement.h"
+#include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlMessageBox.h"
 #include "engine/backend/sdl/TextureCache.h"
@@ -37,6 +37,19 @@ Size validScreen(Size s) {
     log("window: screen size " + std::to_string(s.width) + " x " + std::to_string(s.height) +
         " is not usable, using 480 x 800");
     return {480, 800};
+}
+
+// What the pictures among `names` too big for the heap's own blocks take as textures, from their
+// files' headers (they may not be decoded yet).
+size_t bigPictureBytes(App& app, const std::vector<std::string>& names) {
+    size_t bytes = 0;
+    for (const std::string& name : names) {
+        int w = 0, h = 0;
+        if (!sdl::readPngSize(app.assets().fullPath(name), w, h)) continue;
+        const size_t texture = size_t(w) * size_t(h) * 4;
+        if (texture >= sdl::kBigBlockBytes) bytes += texture;
+    }
+    return bytes;
 }
 
 sdl::PixelRect firstWindowSize(Size screen) {
@@ -110,6 +123,7 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
     if (window_) return true;
     if (!prepare(app, config)) return false;
     if (glDriver_->loading()) {
+        firstTextures_.ready(bigPictureBytes(app, config.firstPictures));
         sdl::readyHeap(sdl::kRendererHeap, [this] { return !glDriver_->loading(); });
         heapReadied_ = true;
     }
@@ -182,6 +196,7 @@ void SdlBackend::stop() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     frameSync_ = {};
+    firstTextures_.handOver();
     if (heapReadied_) sdl::endReadyHeap();
     heapReadied_ = false;
     if (window_) SDL_DestroyWindow(window_);
@@ -315,6 +330,7 @@ void SdlBackend::draw(const DrawList& list) {
     textures_->beginFrame(frameNumber_);
     // Before anything is drawn, so no page the frame draws from is written to after it.
     textures_->advanceUploads();
+    firstTextures_.handOver();
     drawCommands(list);
     batch_->flush();
     batch_->setClip(std::nullopt);

@@ -30,6 +30,7 @@
 
 #include "engine/Backend.h"
 #include "engine/backend/sdl/Drivers.h"
+#include "engine/backend/sdl/FirstFrameHeap.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -57,8 +58,9 @@ class SdlBackend : public Backend {
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     // Installs the services and starts video, the first pictures' decoding and the OpenGL
-    // library's load (GlDriverLoad.h); start() readies the heap for the renderer while the load
-    // ends (FirstFrameHeap.h), then opens the window and the renderer.
+    // library's load (GlDriverLoad.h); start() readies the heap for the renderer and the first
+    // frame's big textures while the load ends (FirstFrameHeap.h), then opens the window and the
+    // renderer.
     bool prepare(App& app, const BackendConfig& config) override;
     bool start(App& app, const BackendConfig& config) override;
     void pollEvents(App& app) override;
@@ -121,6 +123,7 @@ class SdlBackend : public Backend {
     bool prepared_ = false;                        // prepare() ran, start() may not have
     std::unique_ptr<sdl::GlDriverLoad> glDriver_;  // always there
     bool heapReadied_ = false;                     // until the first frame is shown
+    sdl::ReadiedBlock firstTextures_;              // until the first frame makes its textures
 
     // Placement: drawable size of the window and the letterbox of the emulated screen in it.
     int outputW_ = 0, outputH_ = 0;

@@ -115,8 +115,10 @@ const Texture& TextureCache::get(std::string_view name) {
             return t;
         }
         // Another picture's pixels waiting to be let go after the frame go first: a screen that
-        // opens with several big pictures would hold all their decoded pixels at once.
-        freeDecoded();
+        // opens with several big pictures would hold all their decoded pixels at once. Not in
+        // the very first frame, whose few pictures are decoded already: giving a background's
+        // pages back there (about a millisecond) would hold back the first frame shown.
+        if (frame_ != firstFrame_) freeDecoded();
         std::string key(name);
         Texture t;
         if (!fromColumns(key, t)) t = load(key, decoded(key, true), false);
