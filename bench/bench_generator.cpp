@@ -5,11 +5,13 @@
 // CPU time, so that a busy machine does not inflate them. A seed may find no stage:
 // `stages_per_s` counts seeds a second, `delivered_per_s` only the stages made. Per stage made:
 // `networks` boards built (networks grown and neighbours changed), `unique` of them made unique
-// and graded, `graded` of those to the end.
+// and graded, `graded` of those to the end; `near_aim` is the share of stages made that grade
+// within a tenth of the wanted difficulty.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -31,13 +33,14 @@ void BM_GradedStage(benchmark::State& state) {
     std::uint64_t seed = 1;
     std::vector<double> seconds;
     int failed = 0;
-    double networks = 0, unique = 0, graded = 0;
+    double networks = 0, unique = 0, graded = 0, near = 0;
     for (auto _ : state) {
         const double start = threadSeconds();
         const auto made = stagegen::generate(o, seed++);
         seconds.push_back(threadSeconds() - start);
         if (made) {
             networks += made->tried, unique += made->unique, graded += made->graded;
+            near += std::llabs(made->grade.difficulty - o.difficulty) * 10 <= o.difficulty;
         } else {
             ++failed;
         }
@@ -56,6 +59,7 @@ void BM_GradedStage(benchmark::State& state) {
         state.counters["networks"] = networks / delivered;
         state.counters["unique"] = unique / delivered;
         state.counters["graded"] = graded / delivered;
+        state.counters["near_aim"] = near / delivered;
     }
 }
 
@@ -64,6 +68,7 @@ BENCHMARK(BM_GradedStage)
     ->Args({17, 30})
     ->Args({24, 100})
     ->Args({32, 200})
+    ->Args({40, 150})
     ->Args({40, 300})
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(2.0);

@@ -113,7 +113,7 @@ TEST(Generator, SeedsKeepTheirStages) {
     stagegen::GenerateOptions mixed;
     mixed.width = 7, mixed.height = 6, mixed.bulbs = 12, mixed.questions = 2, mixed.powers = 2;
     mixed.maxNumber = 6, mixed.difficulty = 60;
-    EXPECT_EQ(hashOf(mixed, 5), 0xb6a7d02f0e3107e0ULL);
+    EXPECT_EQ(hashOf(mixed, 5), 0xecc4cecdad753396ULL);
 }
 
 // Crowded boards grade over a wide range, a few times the aim either way, so new networks alone

@@ -357,17 +357,35 @@ std::int64_t toleranceOf(const GenerateOptions& o) {
 }
 
 // Neighbours looked at for each step towards the aim, and steps before one is graded.
-constexpr int kNeighbours = 6;
+constexpr int kNeighbours = 4;
 constexpr int kSteps = 3;
 // Neighbours are made of a best stage within this share of the wanted difficulty from it (a
 // farther one is left faster by new networks), and only when its proof took this many solver
-// nodes: with fewer the nodes foretell nothing.
-constexpr double kNeighbourReach = 0.5;
+// nodes: with fewer the nodes foretell little, and a new network is cheap enough to do better.
+constexpr double kNeighbourReach = 0.7;
 constexpr std::int64_t kForetellingNodes = 4;
+// On a board at least this crowded, a new network costs a dozen solves to make unique and more
+// often fails, so even a neighbour whose grade is hardly foretold beats it: neighbours are made
+// of a best stage whatever its proof took, unless the aim is easy (trials decide little there, and
+// neighbours of a stage settled by counting grade alike).
+constexpr double kCrowded = 0.4;
 // Before any stage is graded, one this much harder than the aim is no start for neighbours.
 constexpr double kFirstReach = 1.5;
 // New networks left ungraded as foretold too hard, at most, for each candidate looked at.
 constexpr int kSkippedPerCandidate = 2;
+
+// Before any stage is graded, a new network on a crowded board is foretold to grade about this
+// many points a bulb times the square root of its proof nodes (fitted over new 9 x 9 networks
+// of 32 and 40 bulbs, which grade 3.6 to 3.9 points a bulb; taken lower, so that only networks
+// foretold well past the first reach are left ungraded).
+constexpr double kNetworkPointsPerBulb = 3.2;
+constexpr double kNetworkNodesPower = 0.52;
+
+// The fewest proof nodes of a new network foretold to grade above `limit`.
+std::int64_t nodesForetoldAbove(double limit, int bulbs) {
+    const double nodes = std::pow(limit / (kNetworkPointsPerBulb * bulbs), 1 / kNetworkNodesPower);
+    return std::max<std::int64_t>(kForetellingNodes, static_cast<std::int64_t>(std::ceil(nodes)));
+}
 
 // The grade a neighbour is foretold from the stage it comes from: the difficulty grows about as
 // the square root of the solver's proof nodes (fitted over neighbours of 9 x 9 stages of 40
@@ -451,19 +469,28 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
     // enough or the candidates run out. A candidate graded past the best one's distance above the
     // aim cannot replace it; before there is a best one, a candidate far harder than the aim is
     // set aside ungraded and only graded when nothing nearer turns up. A new network whose proof
-    // took as many nodes as one already found too hard is foretold too hard and left ungraded.
+    // took as many nodes as one already found too hard, or on a crowded board as many as foretell
+    // a grade past the first reach, is foretold too hard and left ungraded.
     const std::int64_t tolerance = toleranceOf(o);
     const auto distance = [&](const Grade& g) { return std::llabs(g.difficulty - o.difficulty); };
     std::optional<Generated> best;
     std::int64_t bestNodes = 1;
+    const bool crowded = o.bulbs + o.powers >= kCrowded * o.width * o.height &&
+                         static_cast<double>(o.difficulty) >= kEasyAimPerBulb * o.bulbs;
     const auto withinReach = [&] {
-        return best && bestNodes >= kForetellingNodes &&
+        return best && (bestNodes >= kForetellingNodes || crowded) &&
                static_cast<double>(distance(best->grade)) <=
                    kNeighbourReach * static_cast<double>(o.difficulty);
     };
     std::optional<rules::Stage> farOff;
-    std::int64_t tooHardNodes = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t firstGiveUp =
+        std::llround(kFirstReach * static_cast<double>(o.difficulty)) + tolerance;
+    std::int64_t tooHardNodes = crowded
+                                    ? nodesForetoldAbove(static_cast<double>(firstGiveUp), o.bulbs)
+                                    : std::numeric_limits<std::int64_t>::max();
     int found = 0, skipped = 0;
+    // A walk may come back to a stage graded before (its start, most often); it counts as a look.
+    std::vector<rules::Grid> gradedGrids;
     while (tried < o.attempts && found < o.candidates) {
         const bool walking = withinReach();
         std::optional<Candidate> candidate;
@@ -485,11 +512,16 @@ std::optional<Generated> generate(const GenerateOptions& options, std::uint64_t 
                 continue;
             }
         }
+        if (std::find(gradedGrids.begin(), gradedGrids.end(), candidate->stage.grid) !=
+            gradedGrids.end()) {
+            ++found;
+            continue;
+        }
+        gradedGrids.push_back(candidate->stage.grid);
         ++unique;
         ++found;
         const std::int64_t giveUpAbove =
-            best ? o.difficulty + distance(best->grade) - 1
-                 : std::llround(kFirstReach * static_cast<double>(o.difficulty)) + tolerance;
+            best ? o.difficulty + distance(best->grade) - 1 : firstGiveUp;
         const Grade g =
             grade(Puzzle(candidate->stage.grid, PowerSources::MayStayUnwired), giveUpAbove);
         if (g.gaveUp) {
