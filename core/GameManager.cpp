@@ -56,13 +56,6 @@ std::vector<std::string> GameManager::playScreenPictures() const {
     return playScreenPictures(save->PackageIndex, save->StageIndex);
 }
 
-std::vector<std::string> GameManager::nextStagePictures() const {
-    const UIMainHud* hud = UIManagerLayer ? UIManagerLayer->getUIMainHudWnd() : nullptr;
-    std::vector<std::string> names = hud ? hud->everyStagePictures() : std::vector<std::string>{};
-    names.push_back(nextBoardBackground());
-    return names;
-}
-
 void GameManager::askPicturesAhead(const std::vector<std::string>& names) {
     PicturesAhead.insert(PicturesAhead.end(), names.begin(), names.end());
 }

@@ -110,10 +110,6 @@ class GameManager : public eng::Layer {
     // one of which shows behind it.
     std::vector<std::string> playScreenPictures(int package, int stage) const;
     std::vector<std::string> playScreenPictures() const;
-    // The same for the stage after the result screen, but for the tutorial caption: put up
-    // beside the result screen's pictures too, it would make that moment the run's most
-    // memory; it loads with its stage's first frame.
-    std::vector<std::string> nextStagePictures() const;
     // Pictures a screen about to come in will draw, asked for as the change to it begins (most
     // changes run a transition of half a second or more first), so that the window backend can
     // put them up meanwhile, a little each frame. The frame loop takes them after each frame.

@@ -1,5 +1,5 @@
-// A screen that comes in through a change (a stage after the result screen, the title after the
-// package list, the package list after the package-cleared overlay) has its backgrounds asked for
+// A screen that comes in through a change (the title after the package list, the package list
+// after the package-cleared overlay) has its backgrounds asked for
 // ahead, while the screen before it still shows: each background new to its first frame. Nothing
 // big is asked for in vain: one colour background, the one the new board shows, and no tutorial
 // caption for a stage without one.
@@ -24,13 +24,6 @@ bool isBackground(const std::string& name) {
 
 bool isColour(const std::string& name) {
     return name.rfind("ui/bg_color_", 0) == 0;
-}
-
-void solve(GameHarness& game) {
-    const std::vector<rules::Wire> solution = game.board()->getHintLineList();
-    for (const rules::Wire& w : solution)
-        for (int i = 0; i < (w.type == LINE_SINGLE ? 1 : 2); ++i)
-            game.dragCell(w.a.x, w.a.y, w.b.x, w.b.y, 4);
 }
 
 // Stage 0: a first launch.
@@ -76,26 +69,6 @@ struct Change {
 };
 
 const Change kChanges[] = {
-    {"the result to a stage with a caption", 0,
-     [](GameHarness& g) {
-         g.wait(3);
-         solve(g);
-         g.wait(4);
-     },
-     [](GameHarness& g) {
-         g.tap({240, 400});
-     },
-     "UIMainHud"},
-    {"the result to a stage without one", 4,
-     [](GameHarness& g) {
-         playFromTitle(g);
-         solve(g);
-         g.wait(4);
-     },
-     [](GameHarness& g) {
-         g.tap({240, 400});
-     },
-     "UIMainHud"},
     {"the package list to the title", 4, toPackageList, [](GameHarness& g) { g.key(); },
      "UIFirstPage"},
 };
