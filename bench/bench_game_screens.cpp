@@ -11,6 +11,11 @@
 //  - ClearEffects: the largest 9 x 9 stage, solved, for the half second of its clear effects.
 //  - ResultScreen: the result screen's animation that follows.
 //  - StageGrid: package 7's stage grid, dragged up and down and flung, over and over.
+//  - WholeRun: a first launch through five stage starts and every screen reached from them,
+//    then returning players clearing the stages whose clear brings a window of its own; one
+//    iteration is the whole run, and the counters give each window's and stage start's first
+//    frame, each run's first frame (the start itself) and the slowest after it, named in the
+//    label (WATTSOME_BENCH_FRAMES=1 lists the twenty slowest on stderr).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -334,17 +339,20 @@ void BM_WholeRun(benchmark::State& state) {
     const auto& starts = watch.starts();
     const auto slowestStart = *std::max_element(starts.begin(), starts.end(), slower);
     double total = 0, wallSlowest = 0;
-    int over = 0;
+    int over = 0, overWall = 0;
     for (const auto& f : later) {
         total += f.threadMs;
         wallSlowest = std::max(wallSlowest, f.wallMs);
-        over += f.threadMs > 16 || f.wallMs > 16;
+        over += f.threadMs > 16;
+        overWall += f.wallMs > 16;
     }
     state.counters["frames"] = static_cast<double>(later.size());
     state.counters["mean_ms"] = total / static_cast<double>(later.size());
     state.counters["slowest_after_first_ms"] = later.front().threadMs;
     state.counters["slowest_after_first_wall_ms"] = wallSlowest;
     state.counters["frames_over_16ms"] = over;
+    // The wall time rises with the machine's load: the renderer's threads share it.
+    state.counters["frames_over_16ms_wall"] = overWall;
     state.counters["start_frame_ms"] = slowestStart.threadMs;
     for (const auto& [key, f] : watch.firstFrames())
         state.counters["first_" + counterName(key) + "_ms"] = f.threadMs;
