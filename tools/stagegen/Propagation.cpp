@@ -313,9 +313,14 @@ class Propagator::Run {
                 case CutLabels::Verdict::NothingCutOff:
                     break;
                 case CutLabels::Verdict::MayCutOff:
-                    // No walk to find each group's power sources: cutWires() finds them itself.
+                    // No walk to find each group's power sources: with one on the board, every
+                    // cell reaching it makes one group that holds it; else cutWires() finds them.
                     keepLaidGroups();
                     groupsAt_ = -1;
+                    if (p_.powerCount() == 1) {
+                        std::fill_n(groupPowers_.begin(), p_.cells().size(), 1);
+                        groupsAt_ = lowered_;
+                    }
                     changed = cutWires();
                     if (!ok_) return false;
                     break;

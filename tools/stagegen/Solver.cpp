@@ -1,6 +1,8 @@
 #include "tools/stagegen/Solver.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 
 #include "tools/stagegen/Propagation.h"
 
@@ -65,6 +67,38 @@ class Search {
     const std::vector<std::int8_t>* known_ = nullptr;
 };
 
+// Whether wires, a value per edge, solve the stage: each cell has as many wire ends as it may,
+// no two wires cross, and every group of wired cells holds a power source. This is what
+// propagating them as decided bounds finds, without the rules' bookkeeping.
+bool solves(const Puzzle& puzzle, const std::vector<std::int8_t>& values) {
+    const int n = static_cast<int>(puzzle.cells().size());
+    std::array<int, kMaxCells> ends{}, group;
+    std::iota(group.begin(), group.begin() + n, 0);
+    const auto find = [&group](int i) {
+        while (group[i] != i) i = group[i] = group[group[i]];
+        return i;
+    };
+    for (size_t e = 0; e < values.size(); ++e) {
+        if (values[e] < 1) continue;
+        const PuzzleEdge& edge = puzzle.edges()[e];
+        for (int f : edge.crossing) {
+            if (values[static_cast<size_t>(f)] >= 1) return false;
+        }
+        ends[edge.a] += values[e], ends[edge.b] += values[e];
+        group[find(edge.a)] = find(edge.b);
+    }
+    std::array<bool, kMaxCells> powered{};
+    for (int i = 0; i < n; ++i) {
+        const PuzzleCell& cell = puzzle.cells()[i];
+        if (ends[i] < cell.minEnds || ends[i] > cell.maxEnds) return false;
+        if (cell.power) powered[find(i)] = true;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!powered[find(i)]) return false;
+    }
+    return true;
+}
+
 // Per edge; empty when the wires are no solution's list: a wire joins no two neighbours, is of
 // neither wire type, or joins a pair that another wire joins too.
 std::vector<std::int8_t> valuesOf(const Puzzle& puzzle, const std::vector<rules::Wire>& wires) {
@@ -89,13 +123,7 @@ OtherSolutions solveBeside(const Puzzle& puzzle, const std::vector<rules::Wire>&
     // Whether the known wires solve the stage decides how far the search must go: past one
     // other solution when they do, past two when they do not, as solve() would count them.
     OtherSolutions result;
-    if (!values.empty() && mayHaveSolutions(puzzle)) {
-        Bounds decided;
-        decided.lo.assign(values.size(), 0);
-        for (size_t e = 0; e < values.size(); ++e) decided.lo[e] = values[e];
-        decided.hi = decided.lo;
-        result.knownSolves = Propagator(puzzle).propagate(decided);
-    }
+    result.knownSolves = !values.empty() && mayHaveSolutions(puzzle) && solves(puzzle, values);
     Search search(puzzle, result.knownSolves ? 1 : 2);
     if (!values.empty()) search.passOver(values);
     static_cast<SolveResult&>(result) = search.run();
