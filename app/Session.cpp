@@ -140,7 +140,6 @@ void Session::advance(int steps) {
     if (frames_ < kFramesBeforePrefetch && frames_ + steps >= kFramesBeforePrefetch &&
         GameManager::_sm_SharedGameManager) {
         backend_->preload(GameManager::_sm_SharedGameManager->playScreenPictures());
-        backend_->prefetch(GameManager::playScreenBackgrounds());
     }
     frames_ += steps;
 }

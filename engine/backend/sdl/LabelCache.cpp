@@ -115,9 +115,12 @@ void LabelCache::render(Entry& e, const Label& label, float scale, TtfTextMetric
     e.blockH = img.blockH;
 }
 
-void LabelCache::prepare(const DrawList& list, float pixelsPerUnit, TtfTextMetrics& fonts) {
+void LabelCache::prepare(const DrawList& list, float pixelsPerUnit, TtfTextMetrics& fonts,
+                         size_t from) {
     if (pixelsPerUnit <= 0) return;
-    for (const DrawCommand& c : list.commands()) {
+    const std::vector<DrawCommand>& commands = list.commands();
+    for (size_t i = from; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
         // A faded-out label is not drawn (a title's buttons wait unseen for their opening): its
         // text is set when it first shows.
         const auto* label = c.kind == DrawKind::Label && c.opacity > 0

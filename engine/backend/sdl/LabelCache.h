@@ -32,8 +32,9 @@ class LabelCache {
     LabelCache(const LabelCache&) = delete;
     LabelCache& operator=(const LabelCache&) = delete;
 
-    // Sets the text of every label in the list that needs it, before anything is drawn.
-    void prepare(const DrawList& list, float pixelsPerUnit, TtfTextMetrics& fonts);
+    // Sets the text of every label in the list from command `from` on that needs it, before
+    // anything is drawn.
+    void prepare(const DrawList& list, float pixelsPerUnit, TtfTextMetrics& fonts, size_t from = 0);
     // `pixelsPerUnit`: frame pixels per design unit; `frame` marks the entry as used.
     void draw(const DrawCommand& c, const Affine& toFrame, float pixelsPerUnit,
               TtfTextMetrics& fonts, GeometryBatch& batch, uint64_t frame);

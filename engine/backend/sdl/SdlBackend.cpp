@@ -11,6 +11,7 @@
 #include "engine/App.h"
 #include "engine/backend/common/TtfTextMetrics.h"
 #include "engine/backend/sdl/Atlas.h"
+#include "engine/backend/sdl/CoveredCommands.h"
 #include "engine/backend/sdl/DecodeAhead.h"
 #include "engine/backend/sdl/DrawCommands.h"
 #include "engine/backend/sdl/Drivers.h"
@@ -394,17 +395,25 @@ void SdlBackend::drawCommands(const DrawList& list) {
     auto hidden = [&](const DrawCommand& c, const std::optional<SDL_Rect>& clip) {
         return c.opacity == 0 || (clip && (clip->w <= 0 || clip->h <= 0));
     };
+    const std::vector<DrawCommand>& commands = list.commands();
+    // What an opaque picture filling the frame hides is not drawn (CoveredCommands.h).
+    const size_t first =
+        sdl::firstUncovered(commands, toFrame, frameW_, frameH_,
+                            [this](std::string_view n) { return textures_->opaque(n); });
     // Pictures and texts new to this frame go into their textures before anything is drawn:
     // writing into a page the frame already drew from would make the renderer finish that first.
     std::vector<std::string_view> pictures;
-    for (const DrawCommand& c : list.commands())
+    for (size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
         if ((c.kind == DrawKind::Sprite || c.kind == DrawKind::Particles) &&
             !hidden(c, sdl::clipInFrame(c, toFrame)))
             pictures.push_back(c.texture);
+    }
     textures_->willDraw(pictures);
     for (std::string_view name : pictures) textures_->get(name);
-    if (fonts) labels_->prepare(list, toFrame.a, *fonts);
-    for (const DrawCommand& c : list.commands()) {
+    if (fonts) labels_->prepare(list, toFrame.a, *fonts, first);
+    for (size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
         const std::optional<SDL_Rect> clip = sdl::clipInFrame(c, toFrame);
         if (hidden(c, clip)) continue;
         batch_->setClip(clip);

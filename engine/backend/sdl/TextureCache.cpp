@@ -6,6 +6,7 @@
 #include "engine/App.h"
 #include "engine/backend/sdl/DecodeAhead.h"
 #include "engine/backend/sdl/FreedMemory.h"
+#include "engine/backend/sdl/PictureOpacity.h"
 #include "engine/backend/sdl/PictureUpload.h"
 #include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/UniformRows.h"
@@ -98,6 +99,13 @@ bool TextureCache::holds(std::string_view name) const {
     return textures_.find(name) != textures_.end() || uploads_.find(name) != uploads_.end();
 }
 
+bool TextureCache::opaque(std::string_view name) const {
+    if (opaqueNames_.find(name) == opaqueNames_.end()) return false;
+    // One that could not be loaded again since draws nothing.
+    auto it = textures_.find(name);
+    return it == textures_.end() || it->second.texture;
+}
+
 const Texture& TextureCache::get(std::string_view name) {
     auto it = textures_.find(name);
     if (it == textures_.end()) {
@@ -164,6 +172,7 @@ Texture TextureCache::load(const std::string& name, SDL_Surface* surface, bool s
         }
     }
     if (big(surface)) {
+        t.opaque = fullyOpaque(surface);
         std::unique_ptr<PictureUpload> upload = PictureUpload::start(renderer_, surface, t.held);
         if (upload && spread) {
             auto up = std::make_unique<Upload>();
@@ -183,6 +192,7 @@ Texture TextureCache::load(const std::string& name, SDL_Surface* surface, bool s
             frame_ == firstFrame_ && ahead_ && ahead_->askedFor(name) && atlas_.pageCount() == 0;
         t = loadSmall(surface, t, !firstFrames);
     }
+    if (t.texture && t.opaque) opaqueNames_.insert_or_assign(name, true);
     if (!t.texture) {
         log("picture could not become a texture: " + name + " (" + SDL_GetError() + ")");
         return {};
@@ -234,6 +244,7 @@ Texture& TextureCache::finishUpload(Uploads::iterator it) {
     Texture t = up.texture;
     if (up.upload->finish()) {
         t.texture = up.upload->takeTexture();
+        if (t.opaque) opaqueNames_.insert_or_assign(name, true);
     } else {
         log("picture could not become a texture: " + name + " (" + SDL_GetError() + ")");
         t = Texture{};

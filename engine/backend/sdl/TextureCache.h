@@ -43,6 +43,7 @@ struct Texture {
     // Where the held part lies in the texture, as fractions of the texture.
     float u0 = 0, v0 = 0, du = 1, dv = 1;
     bool inAtlas = false;
+    bool opaque = false;     // a big picture without a pixel of any transparency
     AtlasPlace place;        // when inAtlas
     uint64_t lastUse = 0;    // the frame that last drew it
     uint64_t keptUntil = 0;  // readied ahead and not drawn yet: not let go before this frame
@@ -71,6 +72,10 @@ class TextureCache {
     const Texture& get(std::string_view name);
     // Whether the picture is held now (its texture up or going up).
     bool holds(std::string_view name) const;
+    // Whether the picture is a big one with no pixel of any transparency, as found when it was
+    // first loaded: held now, or to be loaded when next got. Known before the picture is made
+    // again, so a screen coming back over another hides it from its first frame on.
+    bool opaque(std::string_view name) const;
     // The pictures the frame draws, before any is got. When one of them is not held yet, big
     // pictures the frame does not draw (and nothing readied them ahead) are let go first: the
     // screen left behind has its background go before the new screen's is made, not 1.5 s later
@@ -128,6 +133,7 @@ class TextureCache {
         int width = 0;                  // the picture's
     };
     ByName<Columns> columns_;
+    ByName<bool> opaqueNames_;  // pictures found opaque when loaded
     ByName<Texture> textures_;
     Uploads uploads_;  // big pictures going up, with their pixels
     std::deque<std::pair<std::string, uint64_t>> readying_;  // names asked for, until when
