@@ -1,5 +1,6 @@
 // Running a script's commands on the game, one frame at a time.
 #include <cmath>
+#include <functional>
 
 #include "app/Dump.h"
 #include "app/Script.h"
@@ -14,7 +15,7 @@ namespace {
 
 class Runner {
   public:
-    explicit Runner(Session& s) : session_(s) {}
+    Runner(Session& s, const std::function<void()>& runFrame) : session_(s), runFrame_(runFrame) {}
 
     // Empty when the command ran.
     std::string run(const ScriptCommand& c) {
@@ -75,7 +76,12 @@ class Runner {
     }
 
     void frames(long long count) {
-        for (long long i = 0; i < count && !ended(); ++i) session_.frame();
+        for (long long i = 0; i < count && !ended(); ++i) {
+            if (runFrame_)
+                runFrame_();
+            else
+                session_.frame();
+        }
     }
 
     void touch(eng::TouchPhase phase, eng::Vec2 p) {
@@ -112,12 +118,14 @@ class Runner {
     }
 
     Session& session_;
+    const std::function<void()>& runFrame_;
 };
 
 }  // namespace
 
-int runScript(Session& session, const std::vector<ScriptCommand>& commands, std::string& error) {
-    Runner runner(session);
+int runScript(Session& session, const std::vector<ScriptCommand>& commands, std::string& error,
+              const std::function<void()>& runFrame) {
+    Runner runner(session, runFrame);
     for (const ScriptCommand& c : commands) {
         if (runner.ended()) break;
         std::string problem = runner.run(c);

@@ -141,6 +141,9 @@ void Session::advance(int steps) {
         GameManager::_sm_SharedGameManager) {
         backend_->preload(GameManager::_sm_SharedGameManager->playScreenPictures());
     }
+    if (GameManager* gm = GameManager::_sm_SharedGameManager)
+        if (std::vector<std::string> ahead = gm->takePicturesAhead(); !ahead.empty())
+            backend_->preload(ahead);
     frames_ += steps;
 }
 

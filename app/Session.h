@@ -3,6 +3,7 @@
 // the desktop stand-ins behind the host bridge and the plug-ins, the frame loop and the end of
 // the run, which flushes the stored settings.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,5 +63,8 @@ class Session {
 std::string prepareDataDir(const std::string& dir);
 
 // Runs a script's commands on a booted session. Returns 0, or 1 with a message naming the line.
+// Each of its frames is `runFrame` when given (a caller that measures frames wraps
+// Session::frame), Session::frame otherwise.
 struct ScriptCommand;
-int runScript(Session& session, const std::vector<ScriptCommand>& commands, std::string& error);
+int runScript(Session& session, const std::vector<ScriptCommand>& commands, std::string& error,
+              const std::function<void()>& runFrame = {});

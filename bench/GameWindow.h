@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -80,12 +81,13 @@ class GameWindow {
     Session& session() { return *session_; }
     std::string file(const std::string& name) const { return (dir_ / name).string(); }
 
-    // Runs script lines; false when one is malformed or fails.
-    bool play(const std::string& lines) {
+    // Runs script lines, each frame by `runFrame` when given; false when one is malformed or
+    // fails.
+    bool play(const std::string& lines, const std::function<void()>& runFrame = {}) {
         ScriptParse parsed = parseScript(lines);
         if (parsed.errorLine) return false;
         std::string error;
-        return runScript(*session_, parsed.commands, error) == 0;
+        return runScript(*session_, parsed.commands, error, runFrame) == 0;
     }
 
   private:

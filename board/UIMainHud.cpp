@@ -17,6 +17,7 @@
 #include "platform/Analytics.h"
 #include "ui/UIManager.h"
 #include "ui/UISelectMap.h"
+#include "ui/UIShared.h"
 
 using namespace eng;
 
@@ -223,6 +224,18 @@ void UIMainHud::Refuse_Hint() {
 }
 
 // --- Tutorial caption and arrow --------------------------------------------------------------
+
+std::vector<std::string> UIMainHud::picturesFor(int package, int stage) const {
+    const bool caption = package == 1 && rules::captionRow(stage) >= 0;
+    std::vector<std::string> names;
+    for (const std::string& name : uikit::picturesOf(*this)) {
+        const bool captionPicture = TutoTextImage && name == TutoTextImage->getTexture();
+        const bool arrowPicture = ArrowImage && name == ArrowImage->getTexture();
+        if ((captionPicture && !caption) || (arrowPicture && !(caption && stage == 3))) continue;
+        names.push_back(name);
+    }
+    return names;
+}
 
 void UIMainHud::Tutorial_LB_setting(int stage) {
     if (!TutoTextImage || !ArrowImage) return;

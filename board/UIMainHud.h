@@ -1,6 +1,7 @@
 #pragma once
 // The play screen's HUD over the board: stage number, coins, the star of a stage solved before,
 // the back, restart, undo, hint and options buttons, and the tutorial caption and arrow.
+#include <string>
 #include <vector>
 
 #include "core/TextId.h"
@@ -21,6 +22,11 @@ class UIMainHud : public UIBase {
     void Redo_Controller(bool enabled);
     void StartAction_HintBtn();
     void Tutorial_LB_setting(int stage);
+    // The pictures the HUD shows over a stage of a package: all of its own, the tutorial
+    // caption and arrow only where that stage shows them.
+    std::vector<std::string> picturesFor(int package, int stage) const;
+    // Its pictures over any stage: all but the tutorial caption's and arrow's.
+    std::vector<std::string> everyStagePictures() const { return picturesFor(0, 0); }
     // Once the board is placed: the caption moves off the board's cells (given in world
     // coordinates) into the free band between the HUD's rows, smaller if it must.
     // False when it could not be placed clear of the cells.

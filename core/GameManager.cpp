@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 
 #include <array>
+#include <utility>
 
 #include "board/CLightMap.h"
 #include "board/UIMainHud.h"
@@ -41,21 +42,33 @@ const char* backgroundOf(int colour) {
 }
 }  // namespace
 
-std::vector<std::string> GameManager::playScreenPictures() const {
-    std::vector<std::string> names;
+std::vector<std::string> GameManager::playScreenPictures(int package, int stage) const {
     const UIMainHud* hud = UIManagerLayer ? UIManagerLayer->getUIMainHudWnd() : nullptr;
-    std::vector<const eng::Node*> open;
-    if (hud) open.push_back(hud);
-    while (!open.empty()) {
-        const eng::Node* n = open.back();
-        open.pop_back();
-        if (const auto* s = dynamic_cast<const eng::Sprite*>(n); s && !s->getTexture().empty())
-            names.push_back(s->getTexture());
-        for (const auto& child : n->children()) open.push_back(child.get());
-    }
+    std::vector<std::string> names =
+        hud ? hud->picturesFor(package, stage) : std::vector<std::string>{};
     // The biggest picture of that frame: put up ahead, it leaves the frame little to load.
     names.push_back(nextBoardBackground());
     return names;
+}
+
+std::vector<std::string> GameManager::playScreenPictures() const {
+    const UserSaveData* save = UserSaveData::getInstance();
+    return playScreenPictures(save->PackageIndex, save->StageIndex);
+}
+
+std::vector<std::string> GameManager::nextStagePictures() const {
+    const UIMainHud* hud = UIManagerLayer ? UIManagerLayer->getUIMainHudWnd() : nullptr;
+    std::vector<std::string> names = hud ? hud->everyStagePictures() : std::vector<std::string>{};
+    names.push_back(nextBoardBackground());
+    return names;
+}
+
+void GameManager::askPicturesAhead(const std::vector<std::string>& names) {
+    PicturesAhead.insert(PicturesAhead.end(), names.begin(), names.end());
+}
+
+std::vector<std::string> GameManager::takePicturesAhead() {
+    return std::exchange(PicturesAhead, {});
 }
 
 std::string GameManager::nextBoardBackground() const {

@@ -104,10 +104,21 @@ class GameManager : public eng::Layer {
     void playEffect(const char* file) const;
 
     static GameManager* _sm_SharedGameManager;
-    // The pictures of the play screen, the one the title leads to (the HUD's and the colour
-    // background its first board will show), so that they can be readied while the title
-    // shows; and the backgrounds one of which shows behind it.
+    // The pictures of the play screen over a stage of a package (the HUD's and the colour
+    // background its next new board will show), so that they can be readied while the screen
+    // before it shows; without a stage, the one the title's Play leads to. And the backgrounds
+    // one of which shows behind it.
+    std::vector<std::string> playScreenPictures(int package, int stage) const;
     std::vector<std::string> playScreenPictures() const;
+    // The same for the stage after the result screen, but for the tutorial caption: put up
+    // beside the result screen's pictures too, it would make that moment the run's most
+    // memory; it loads with its stage's first frame.
+    std::vector<std::string> nextStagePictures() const;
+    // Pictures a screen about to come in will draw, asked for as the change to it begins (most
+    // changes run a transition of half a second or more first), so that the window backend can
+    // put them up meanwhile, a little each frame. The frame loop takes them after each frame.
+    void askPicturesAhead(const std::vector<std::string>& names);
+    std::vector<std::string> takePicturesAhead();
     // The colour background the next new board will show, read off a copy of the shared random
     // sequence, which goes on exactly as before. It holds while nothing else draws from the
     // sequence before that board is built, as nothing does on the way from the title.
@@ -127,6 +138,7 @@ class GameManager : public eng::Layer {
     CLightMap* LightMap = nullptr;
     UIManager* UIManagerLayer = nullptr;
     bool bUITouch = false;
+    std::vector<std::string> PicturesAhead;  // asked for since the frame loop last took them
     int NowLevel = 1;
     StageRecords StageRecordsList;
     std::vector<std::string> ScriptTexts;

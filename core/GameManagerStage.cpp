@@ -56,6 +56,10 @@ void GameManager::ResetGame() {
 
 void GameManager::ResetGame_NextStage() {
     if (UIManagerLayer) UIManagerLayer->PlayBackCutAction();
+    // The next board comes half a second from now: its screen goes up meanwhile. Nothing draws
+    // from the shared sequence on the way (the clear's sparks stopped long before the result's
+    // tap), so its colour is known now.
+    askPicturesAhead(nextStagePictures());
     runAction(eng::act::seq(eng::act::delay(0.5f), eng::act::call([this] { Deley_NextStage(); })));
 }
 

@@ -90,6 +90,12 @@ void UIEffect_PackClear::UIShow() {
     (void)H;
     Backdrop->runAction(seq(moveTo(0.25f, {cx - 15, cy}), moveTo(0.15f, {cx, cy})));
     setVisible(true);
+    // Its button leads straight to the package list (but after the last package): the list's
+    // pictures go up while the overlay shows.
+    UIManager* ui = UIManager::_sm_SharedUIManager;
+    GameManager* gm = GameManager::_sm_SharedGameManager;
+    if (gm && ui && ui->getUISelectMapWnd() && UserSaveData::getInstance()->PackageIndex <= 6)
+        gm->askPicturesAhead(uikit::picturesOf(*ui->getUISelectMapWnd()));
 
     // A second showing starts again from the top, without the last pulse.
     for (Sprite* picture : {Trophy, Lightning}) {

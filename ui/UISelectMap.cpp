@@ -13,6 +13,7 @@
 #include "ui/UIFirstPage.h"
 #include "ui/UIManager.h"
 #include "ui/UISelectMap_Layout.h"
+#include "ui/UIShared.h"
 
 namespace {
 
@@ -183,6 +184,10 @@ void UISelectMap::menuCloseCallback_BackBtn(eng::Node* sender) {
     }
     ui->PlayBackCutAction();
     PackageList->setVisible(false);
+    // The title comes in half a second from now: it goes up while the package list shows.
+    GameManager* gm = GameManager::_sm_SharedGameManager;
+    if (gm && ui->getUIFirstPageWnd())
+        gm->askPicturesAhead(uikit::picturesOf(*ui->getUIFirstPageWnd()));
     runAction(seq(delay(0.5f), hide(), call([] {
                       if (UIManager* m = screens())
                           if (UIFirstPage* title = m->getUIFirstPageWnd()) title->setVisible(true);

@@ -1,7 +1,10 @@
 #pragma once
-// Small helpers every window uses: the input gate, the button sound and placing a child.
+// Small helpers every window uses: the input gate, the button sound, its pictures and placing
+// a child.
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Node.h"
 
@@ -15,6 +18,10 @@ void click();
 // Gives each node its name: what the dump's list of things shows and what tests and tools look
 // for.
 void nameNodes(std::initializer_list<std::pair<eng::Node*, const char*>> named);
+
+// The pictures of a window's sprites, shown now or not (a window's parts are built once and
+// only shown and hidden), each once.
+std::vector<std::string> picturesOf(const eng::Node& window);
 
 // Adds a node to a parent at a position and hands back a plain pointer to it.
 template <class T>

@@ -101,7 +101,9 @@ TEST_F(IdlePictures, ABackgroundNoLongerDrawnGoesWhenTheNextScreensPicturesAreMa
     coming->setPosition(240, 400);
     scene->addChild(coming);
     p = frame();
-    EXPECT_EQ(backend.picturesHeld(), held);
+    // It covers the new one, which this frame no longer draws: a readied screen's first frame is
+    // a screen change too, and the picture it hides goes with it.
+    EXPECT_EQ(backend.picturesHeld(), held - 1);
     EXPECT_TRUE(near(at(p, {244, 400}), kBlue)) << describe(at(p, {244, 400}));
 }
 

@@ -5,6 +5,8 @@
 // screen is away comes back from its kept pixels, the same again.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <tuple>
 
 #include "engine/Sprite.h"
@@ -116,6 +118,64 @@ TEST_F(Preload, APaletteBackgroundLetGoComesBackTheSame) {
     EXPECT_EQ(backend.picturesHeld(), held - 1) << "both backgrounds let go, the ticker held";
     for (const auto& child : scene->children()) child->setVisible(child != ticker);
     EXPECT_EQ(differing(plain, frame()), 0u);
+}
+
+// A screen's pictures are asked for again each time it comes back. One let go while its screen
+// was away is decoded ahead again, not read by the frame that puts it up; one still up is not
+// decoded a second time.
+TEST_F(Preload, APictureAskedForAgainAfterItWasLetGoIsDecodedAheadAgain) {
+    restartWithTicker();
+    frame();
+    backend.preload({kColourBackground});
+    for (int i = 0; i < 600 && backend.picturesGoingUp() > 0; ++i) idleFrames(1);
+    auto shown = eng::Sprite::create(kColourBackground);
+    scene->addChild(shown);
+    frame();
+    shown->setVisible(false);
+    idleFrames(static_cast<int>(eng::sdl::TextureCache::kIdleFrames) + 40);
+    ASSERT_EQ(backend.picturesHeld(), 1u) << "only the ticker is left";
+
+    backend.prefetch({kColourBackground, sdl_testing::kWhite});
+    for (int i = 0; i < 200 && backend.picturesDecodedAhead() < 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(backend.picturesDecodedAhead(), 1u) << "the background again, not the ticker's";
+}
+
+// The screen a preloaded background belongs to comes in: the frame that first draws it lets go of
+// the big pictures the screen left behind drew, as a frame that loads a picture does; not only
+// once they have been idle a while, with both screens' held meanwhile.
+TEST_F(Preload, AReadiedBackgroundFirstDrawnLetsGoOfTheOneItReplaces) {
+    restartWithTicker();
+    auto before = eng::Sprite::create(kPaletteBackground);
+    scene->addChild(before);
+    frame();
+    backend.preload({kColourBackground});
+    for (int i = 0; i < 600 && backend.picturesGoingUp() > 0; ++i) idleFrames(1);
+    ASSERT_EQ(backend.picturesHeld(), 3u) << "the ticker and both backgrounds";
+    before->setVisible(false);
+    scene->addChild(eng::Sprite::create(kColourBackground));
+    frame();
+    EXPECT_EQ(backend.picturesHeld(), 2u) << "the ticker and the new background";
+}
+
+// Pictures decoded ahead for a screen that never came go a while after they were asked for,
+// even while later asks for other screens keep the decoding going.
+TEST_F(Preload, PicturesDecodedAheadAndNeverShownGoAfterAWhileWhateverComesLater) {
+    restartWithTicker();
+    frame();
+    backend.prefetch({kColourBackground});
+    for (int i = 0; i < 200 && backend.picturesDecodedAhead() < 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(backend.picturesDecodedAhead(), 1u);
+    const int half = static_cast<int>(eng::SdlBackend::kPrefetchFrames / 2);
+    idleFrames(half);
+    backend.prefetch({kPaletteBackground});
+    for (int i = 0; i < 200 && backend.picturesDecodedAhead() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(backend.picturesDecodedAhead(), 2u);
+    idleFrames(half + 10);
+    EXPECT_EQ(backend.picturesDecodedAhead(), 1u) << "the later one only";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/DecodeAhead.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/Services.h"
@@ -29,15 +31,20 @@ DecodeAhead::~DecodeAhead() {
     dropRest();
 }
 
-void DecodeAhead::add(const Assets& assets, const std::vector<std::string>& names,
-                      bool forTexture) {
+void DecodeAhead::add(const Assets& assets, const std::vector<std::string>& names, bool forTexture,
+                      uint64_t until) {
     std::unique_lock lock(mutex_);
     if (stopping_) return;
     for (const std::string& name : names) {
-        if (!seen_.emplace(name, true).second) continue;
+        // Asked again once taken: its texture has gone since, and it is wanted again.
+        seen_.emplace(name, true);
+        if (auto it = items_.find(name); it != items_.end()) {
+            it->second.until = std::max(it->second.until, until);
+            continue;
+        }
         std::string path = assets.fullPath(name);
         if (path.empty()) continue;
-        items_[name] = Entry{std::move(path), forTexture};
+        items_[name] = Entry{std::move(path), forTexture, State::Queued, nullptr, until};
         queue_.push_back(name);
     }
     if (queue_.empty() || running_) return;
@@ -119,6 +126,19 @@ long DecodeAhead::decodedPixels(const std::string& name, bool& coming) const {
     coming = it != items_.end() && it->second.state != State::Done && !stopping_;
     if (it == items_.end() || it->second.state != State::Done || !it->second.surface) return 0;
     return static_cast<long>(it->second.surface->w) * it->second.surface->h;
+}
+
+void DecodeAhead::dropAskedUntil(uint64_t frame) {
+    std::lock_guard lock(mutex_);
+    for (auto it = items_.begin(); it != items_.end();) {
+        // One being decoded is the helper thread's until it is done.
+        const bool drop = it->second.until < frame && it->second.state != State::Decoding;
+        if (drop && it->second.surface) {
+            heldBytes_ -= bytesOf(it->second.surface);
+            SDL_FreeSurface(it->second.surface);
+        }
+        it = drop ? items_.erase(it) : std::next(it);
+    }
 }
 
 bool DecodeAhead::askedFor(const std::string& name) const {

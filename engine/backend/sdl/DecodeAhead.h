@@ -8,6 +8,7 @@
 // decoded is waited for, one not begun yet is left to the cache. Only decoding happens on the
 // helper thread (no renderer, no App): a file, libpng and a fresh surface of its own.
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -33,9 +34,16 @@ class DecodeAhead {
     DecodeAhead(const DecodeAhead&) = delete;
     DecodeAhead& operator=(const DecodeAhead&) = delete;
 
-    // Queues the named pictures (asset names) for decoding; missing names and names asked for
-    // before are skipped. `forTexture`: converted to the textures' layout too.
-    void add(const Assets& assets, const std::vector<std::string>& names, bool forTexture);
+    // Queues the named pictures (asset names) for decoding; missing names and names queued or
+    // held already are skipped (one taken since is decoded again). `forTexture`: converted to
+    // the textures' layout too.
+    // `until`: a frame number after which the pictures are of no more use untaken
+    // (dropAskedUntil).
+    void add(const Assets& assets, const std::vector<std::string>& names, bool forTexture,
+             uint64_t until = UINT64_MAX);
+    // Frees the pictures, decoded or still queued, whose `until` is before `frame`: a screen
+    // that never came leaves nothing held.
+    void dropAskedUntil(uint64_t frame);
     // The decoded picture, now owned by the caller; null when it was not asked for, is not
     // begun yet or could not be decoded.
     SDL_Surface* take(const std::string& name);
@@ -59,6 +67,7 @@ class DecodeAhead {
         bool forTexture = false;
         State state = State::Queued;
         SDL_Surface* surface = nullptr;
+        uint64_t until = UINT64_MAX;
     };
     void work();
     void stopWorker();

@@ -338,6 +338,9 @@ void SdlBackend::draw(const DrawList& list) {
     haveFrame_ = true;
     labels_->evict(frameNumber_);
     textures_->dropIdle();
+    // Each picture asked for goes a while after its ask when nothing took it, even while later
+    // asks keep the helper on.
+    if (ahead_) ahead_->dropAskedUntil(frameNumber_);
     if (ahead_ && frameNumber_ >= aheadUntil_) {
         textures_->takeDecodedFrom(nullptr);
         ahead_.reset();
@@ -369,7 +372,12 @@ void SdlBackend::prefetch(const std::vector<std::string>& pictures) {
     }
     // Kept as decoded (a palette background is a quarter of its texture's size) while they wait:
     // a few backgrounds held converted would be most of the window's memory.
-    ahead_->add(app_->assets(), pictures, false);
+    // A picture up already needs no decoding (the game asks for a screen's pictures again
+    // whenever it comes back).
+    std::vector<std::string> wanted;
+    for (const std::string& name : pictures)
+        if (!textures_->holds(name)) wanted.push_back(name);
+    ahead_->add(app_->assets(), wanted, false, frameNumber_ + kPrefetchFrames);
     aheadUntil_ = frameNumber_ + kPrefetchFrames;
 }
 

@@ -331,14 +331,19 @@ void TextureCache::release(Texture& t) {
 }
 
 void TextureCache::willDraw(const std::vector<std::string_view>& names) {
+    // A picture readied ahead and drawn now for the first time is a new screen too, though it
+    // has nothing left to load.
     bool anyNew = false;
     for (std::string_view name : names) {
-        if (auto it = textures_.find(name); it != textures_.end())
+        if (auto it = textures_.find(name); it != textures_.end()) {
+            anyNew = anyNew || it->second.keptUntil != 0;
             it->second.lastUse = frame_;
-        else if (auto up = uploads_.find(name); up != uploads_.end())
+        } else if (auto up = uploads_.find(name); up != uploads_.end()) {
+            anyNew = true;
             up->second->texture.lastUse = frame_;
-        else
+        } else {
             anyNew = anyNew || !name.empty();
+        }
     }
     if (!anyNew) return;
     letGoOf([this](const Texture& t) {

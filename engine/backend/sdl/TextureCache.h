@@ -76,8 +76,9 @@ class TextureCache {
     // first loaded: held now, or to be loaded when next got. Known before the picture is made
     // again, so a screen coming back over another hides it from its first frame on.
     bool opaque(std::string_view name) const;
-    // The pictures the frame draws, before any is got. When one of them is not held yet, big
-    // pictures the frame does not draw (and nothing readied them ahead) are let go first: the
+    // The pictures the frame draws, before any is got. When one of them is not held yet (or was
+    // readied ahead and is drawn for the first time), big pictures the frame does not draw (and
+    // nothing readied them ahead) are let go first: the
     // screen left behind has its background go before the new screen's is made, not 1.5 s later
     // with both held meanwhile.
     void willDraw(const std::vector<std::string_view>& names);
