@@ -117,17 +117,25 @@ TEST(Generator, SeedsKeepTheirStages) {
 }
 
 // Crowded boards grade over a wide range, a few times the aim either way, so new networks alone
-// seldom come near it within the candidates; neighbours of the nearest so far bring most there.
+// seldom come near it within the candidates; neighbours of the nearest so far bring most there,
+// also from a first stage whose proof took the solver only a node or two, as most do at an aim
+// not far above what counting alone settles.
 TEST(Generator, CrowdedBoardsMostlyLandNearTheAim) {
-    stagegen::GenerateOptions o;
-    o.width = o.height = 9, o.bulbs = 40, o.difficulty = 300;
-    int near = 0;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        const auto made = stagegen::generate(o, seed);
-        ASSERT_TRUE(made) << seed;
-        near += std::llabs(made->grade.difficulty - o.difficulty) <= 30;
+    struct Case {
+        std::int64_t difficulty;
+        int atLeastNear;  // of 20 seeds, within a tenth of the aim
+    };
+    for (const Case c : {Case{300, 14}, Case{150, 16}}) {
+        stagegen::GenerateOptions o;
+        o.width = o.height = 9, o.bulbs = 40, o.difficulty = c.difficulty;
+        int near = 0;
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            const auto made = stagegen::generate(o, seed);
+            ASSERT_TRUE(made) << c.difficulty << " " << seed;
+            near += std::llabs(made->grade.difficulty - o.difficulty) * 10 <= o.difficulty;
+        }
+        EXPECT_GE(near, c.atLeastNear) << c.difficulty;
     }
-    EXPECT_GE(near, 14);
 }
 
 // The repairs change numbers, so a number the stage must show is looked for after them.
