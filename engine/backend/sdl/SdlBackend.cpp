@@ -24,6 +24,7 @@
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlMessageBox.h"
 #include "engine/backend/sdl/TextureCache.h"
+#include "engine/backend/sdl/TextureLayout.h"
 
 namespace eng {
 
@@ -112,7 +113,8 @@ bool SdlBackend::prepare(App& app, const BackendConfig& config) {
     app.setMessageBox(std::move(box));
 
     // The first frame's pictures decode meanwhile too (see DecodeAhead.h).
-    ahead_ = std::make_unique<sdl::DecodeAhead>();
+    ahead_ = std::make_unique<sdl::DecodeAhead>(
+        sdl::expectedTextureLayout(glDriver_->forOpenGlRenderer()));
     ahead_->add(app.assets(), config.firstPictures, true);
     aheadUntil_ = 1;
     prepared_ = true;
@@ -367,7 +369,7 @@ void SdlBackend::draw(const DrawList& list) {
 void SdlBackend::prefetch(const std::vector<std::string>& pictures) {
     if (!app_ || !textures_) return;
     if (!ahead_) {
-        ahead_ = std::make_unique<sdl::DecodeAhead>();
+        ahead_ = std::make_unique<sdl::DecodeAhead>(atlas_->layout());
         textures_->takeDecodedFrom(ahead_.get());
     }
     // Kept as decoded (a palette background is a quarter of its texture's size) while they wait:
