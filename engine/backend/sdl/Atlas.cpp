@@ -47,8 +47,6 @@ int Atlas::pageSizeFor(SDL_Renderer* r) {
     SDL_RendererInfo info;
     int size = 1024;
     if (SDL_GetRendererInfo(r, &info) == 0) {
-        // SDL's software renderer crashes drawing the game's frames from pages that big.
-        if (info.flags & SDL_RENDERER_SOFTWARE) size = 512;
         if (info.max_texture_width > 0) size = std::min(size, info.max_texture_width);
         if (info.max_texture_height > 0) size = std::min(size, info.max_texture_height);
     }

@@ -52,8 +52,8 @@ class Atlas {
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
-    // The page side for a renderer: 1024 (4 MB a page), 512 for SDL's software renderer, or less
-    // when its textures cannot be that big. Smaller pages would spread a screen's pieces over more
+    // The page side for a renderer: 1024 (4 MB a page), or less when its textures cannot be that
+    // big. Smaller pages would spread a screen's pieces over more
     // of them, and every page more is a draw call more.
     static int pageSizeFor(SDL_Renderer* renderer);
 

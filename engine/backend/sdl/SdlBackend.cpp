@@ -33,6 +33,9 @@ namespace {
 // Room the window manager takes for the title bar, which the usable bounds still include.
 constexpr int kTitleBarAllowance = 40;
 
+// Well inside the triangle size that SDL's software renderer still fills correctly.
+constexpr float kSoftwareLongestEdge = 512;
+
 Size validScreen(Size s) {
     if (s.width >= 1 && s.height >= 1 && s.width <= 16384 && s.height <= 16384) return s;
     log("window: screen size " + std::to_string(s.width) + " x " + std::to_string(s.height) +
@@ -150,7 +153,7 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
         stop();
         return false;
     }
-    SDL_RendererInfo info;
+    SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
     frameSync_ = sdl::frameSyncFor(renderer_);
     atlas_ = std::make_unique<sdl::Atlas>(renderer_, sdl::Atlas::pageSizeFor(renderer_));
@@ -158,6 +161,7 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
     textures_->takeDecodedFrom(ahead_.get());
     labels_ = std::make_unique<sdl::LabelCache>(renderer_, *atlas_);
     batch_ = std::make_unique<sdl::GeometryBatch>(renderer_);
+    if (info.flags & SDL_RENDERER_SOFTWARE) batch_->setLongestEdge(kSoftwareLongestEdge);
 
     updatePlacement();
     openedW_ = outputW_;
