@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "engine/Label.h"
+#include "engine/ScrollView.h"
 #include "tests/sdl/SdlFrame.h"
 
 namespace {
@@ -169,3 +170,41 @@ TEST_F(LabelDrawing, TextOutlineAndShadowHaveTheirColours) {
 }
 
 }  // namespace
+
+// A long list in a scroll view: only the rows in view (and a row's worth around them) have their
+// text set; the rest are set as they scroll in, and draw then exactly as a list opened there.
+class ScrolledLabels : public LabelDrawing {
+  protected:
+    static constexpr int kRows = 30;
+    static constexpr float kRowHeight = 60;
+    eng::ScrollView* addList() {
+        auto list = eng::ScrollView::create();
+        list->setViewSize({400, 300});
+        list->setInnerContainerSize({400, kRows * kRowHeight});
+        list->setPosition(40, 250);
+        for (int i = 0; i < kRows; ++i) {
+            auto row = eng::Label::createWithTTF("Row " + std::to_string(i), kFont, 32);
+            row->setPosition(200, (kRows - i - 0.5f) * kRowHeight);
+            list->addContent(row);
+        }
+        return scene->add(list);
+    }
+};
+
+TEST_F(ScrolledLabels, RowsOutOfViewAreSetOnlyAsTheyScrollIn) {
+    eng::ScrollView* list = addList();
+    list->jumpToPercentVertical(0);
+    frame();
+    // 300 units of view: five rows, and one more on each side at most.
+    EXPECT_LE(backend.labelsHeld(), 7u);
+    EXPECT_GE(backend.labelsHeld(), 5u);
+    list->jumpToPercentVertical(50);
+    const sdl_testing::Picture scrolled = frame();
+    EXPECT_LE(backend.labelsHeld(), 14u);
+
+    restart({480, 800});
+    addList()->jumpToPercentVertical(50);
+    const sdl_testing::Picture opened = frame();
+    ASSERT_EQ(scrolled.rgba.size(), opened.rgba.size());
+    EXPECT_TRUE(scrolled.rgba == opened.rgba) << "the rows scrolled in draw as those opened there";
+}

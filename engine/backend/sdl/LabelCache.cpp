@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -43,6 +44,23 @@ SDL_Texture* toTexture(SDL_Renderer* renderer, Canvas& c) {
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
     return t;
+}
+
+// Whether nothing of a label can show: its content, with as much again all round for text,
+// outline and shadow reaching past it, lies wholly outside the rectangle its scroll view clips it
+// to. The rows of a long list scrolled out of view are set when they scroll in, not all in the
+// frame the list first shows.
+bool clippedAway(const DrawCommand& c) {
+    if (!c.clip) return false;
+    const float w = c.size.width, h = c.size.height;
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+    for (Vec2 corner : {Vec2{-w, -h}, Vec2{2 * w, -h}, Vec2{2 * w, 2 * h}, Vec2{-w, 2 * h}}) {
+        const Vec2 p = c.transform.apply(corner);
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    const Rect& r = *c.clip;
+    return maxX < r.minX() || minX > r.maxX() || maxY < r.minY() || minY > r.maxY();
 }
 
 }  // namespace
@@ -124,7 +142,7 @@ void LabelCache::prepare(const DrawList& list, float pixelsPerUnit, TtfTextMetri
         const auto* label = c.kind == DrawKind::Label && c.opacity > 0
                                 ? dynamic_cast<const Label*>(c.node)
                                 : nullptr;
-        if (!label) continue;
+        if (!label || clippedAway(c)) continue;
         Entry& e = entries_[label->id()];
         if (!current(e, *label, pixelsPerUnit)) render(e, *label, pixelsPerUnit, fonts);
     }
@@ -133,7 +151,7 @@ void LabelCache::prepare(const DrawList& list, float pixelsPerUnit, TtfTextMetri
 void LabelCache::draw(const DrawCommand& c, const Affine& toFrame, float pixelsPerUnit,
                       TtfTextMetrics& fonts, GeometryBatch& batch, uint64_t frame) {
     const auto* label = dynamic_cast<const Label*>(c.node);
-    if (!label || pixelsPerUnit <= 0) return;
+    if (!label || pixelsPerUnit <= 0 || clippedAway(c)) return;
     Entry& e = entries_[label->id()];
     // Not prepared (a list drawn without prepare()): its old place was not drawn on this frame.
     if (!current(e, *label, pixelsPerUnit)) render(e, *label, pixelsPerUnit, fonts);

@@ -231,6 +231,10 @@ void SdlBackend::updatePlacement() {
     boxH_ = box.h;
 }
 
+size_t SdlBackend::labelsHeld() const {
+    return labels_ ? labels_->size() : 0;
+}
+
 size_t SdlBackend::picturesHeld() const {
     return textures_ ? textures_->size() : 0;
 }

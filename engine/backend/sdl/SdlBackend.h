@@ -89,6 +89,8 @@ class SdlBackend : public Backend {
     size_t lastDrawCalls() const { return lastDrawCalls_; }
     // Pictures held as textures now (idle ones are let go, see TextureCache.h).
     size_t picturesHeld() const;
+    // Labels whose text is held as a picture now (those out of view are not set).
+    size_t labelsHeld() const;
     // Atlas pages held now (shared by small pictures and labels; freed when empty).
     size_t atlasPages() const;
     // Rows of those pages' textures, all together (each is as tall as its pieces need).
