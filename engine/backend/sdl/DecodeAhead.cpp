@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/Services.h"
+#include "engine/backend/sdl/FewColours.h"
 #include "engine/backend/sdl/PngFile.h"
 
 namespace eng::sdl {
@@ -14,7 +15,8 @@ namespace {
 SDL_Surface* decode(const std::string& path, bool forTexture) {
     std::string error;  // the frame that draws it reads it again and says what went wrong
     SDL_Surface* raw = readPng(path, error);
-    if (!raw || !forTexture || raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
+    if (!forTexture) return withFewColoursAsPalette(raw);
+    if (!raw || raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
     // The layout every texture of the cache ends up in, so the frame that uploads it copies only.
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
