@@ -179,6 +179,28 @@ TEST_P(SpriteDrawing, ClipKeepsCommandsInsideTheirRectangle) {
         EXPECT_TRUE(near(at(p, outside), kBlack)) << outside.x << ", " << outside.y;
 }
 
+// A glow grown over the whole screen: SDL's software renderer used to fill triangles this big from
+// texels far outside the picture (and crashed when those lay outside the texture's memory).
+TEST_P(SpriteDrawing, APictureScaledFarPastTheFrameStillShowsItsMiddle) {
+    // 32 x 16 from the middle of the big picture, red then blue: texels far from the texture's
+    // corner, which is what made the arithmetic overflow.
+    eng::SpriteFrame f;
+    f.texture = sdl_testing::kRedBlueBig;
+    f.rect = {304, 8, 32, 16};
+    f.originalSize = {32, 16};
+    auto s = eng::Sprite::createWithFrame(f);
+    s->setPosition(240, 400);
+    s->setScale(120);  // 3,840 x 1,920 pixels; the halves blend within 60 pixels of the middle
+    scene->addChild(s);
+    auto p = frame();
+    for (Vec2 red : {Vec2{20, 20}, Vec2{120, 400}, Vec2{160, 780}})
+        EXPECT_TRUE(near(at(p, red), kRed, 8))
+            << red.x << ", " << red.y << ": " << describe(at(p, red));
+    for (Vec2 blue : {Vec2{320, 20}, Vec2{360, 400}, Vec2{460, 780}})
+        EXPECT_TRUE(near(at(p, blue), kBlue, 8))
+            << blue.x << ", " << blue.y << ": " << describe(at(p, blue));
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, SpriteDrawing,
                          ::testing::Values("opengles2", "opengl", "software"));
 

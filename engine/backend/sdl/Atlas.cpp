@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/backend/sdl/TextureLayout.h"
+
 namespace eng::sdl {
 
 namespace {
@@ -36,14 +38,15 @@ constexpr int kLeastRows = 64;
 }  // namespace
 
 Atlas::Atlas(SDL_Renderer* renderer, int pageSize)
-    : renderer_(renderer), pageSize_(pageSize), copy_(renderer) {}
+    : renderer_(renderer),
+      pageSize_(pageSize),
+      layout_(textureLayoutFor(renderer)),
+      copy_(renderer) {}
 
 int Atlas::pageSizeFor(SDL_Renderer* r) {
     SDL_RendererInfo info;
     int size = 1024;
     if (SDL_GetRendererInfo(r, &info) == 0) {
-        // SDL's software renderer crashes drawing the game's frames from pages that big.
-        if (info.flags & SDL_RENDERER_SOFTWARE) size = 512;
         if (info.max_texture_width > 0) size = std::min(size, info.max_texture_width);
         if (info.max_texture_height > 0) size = std::min(size, info.max_texture_height);
     }
@@ -80,8 +83,8 @@ int Atlas::heightFor(int rows) const {
 }
 
 SDL_Texture* Atlas::newTexture(int height) const {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, pageSize_, height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, layout_, SDL_TEXTUREACCESS_STATIC, pageSize_, height);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -155,10 +158,18 @@ int Atlas::shelfFor(Page& p, int w, int h) const {
     return static_cast<int>(shelves.size()) - 1;
 }
 
-bool Atlas::place(SDL_Surface* argb, const SDL_Rect& part, AtlasPlace& out) {
-    if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+bool Atlas::place(SDL_Surface* picture, const SDL_Rect& part, AtlasPlace& out) {
+    if (!picture || picture->format->format == layout_) return placeAsIs(picture, part, out);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, layout_, 0);
+    const bool placed = converted && placeAsIs(converted, part, out);
+    if (converted) SDL_FreeSurface(converted);
+    return placed;
+}
+
+bool Atlas::placeAsIs(SDL_Surface* picture, const SDL_Rect& part, AtlasPlace& out) {
+    if (!picture) return false;
     if (part.w <= 0 || part.h <= 0 || part.w > maxSide() || part.h > maxSide()) return false;
-    if (part.x < 0 || part.y < 0 || part.x + part.w > argb->w || part.y + part.h > argb->h)
+    if (part.x < 0 || part.y < 0 || part.x + part.w > picture->w || part.y + part.h > picture->h)
         return false;
     const int w = part.w + 2, h = part.h + 2;
     size_t pageIndex = 0;
@@ -176,9 +187,9 @@ bool Atlas::place(SDL_Surface* argb, const SDL_Rect& part, AtlasPlace& out) {
     Page& page = pages_[pageIndex];
     Shelf& s = page.shelves[static_cast<size_t>(shelf)];
     if (s.y + h > page.height && !resize(page, heightFor(s.y + h))) return false;
-    SDL_LockSurface(argb);
-    std::vector<uint32_t> pixels = withBorder(argb, part);
-    SDL_UnlockSurface(argb);
+    SDL_LockSurface(picture);
+    std::vector<uint32_t> pixels = withBorder(picture, part);
+    SDL_UnlockSurface(picture);
     const SDL_Rect dst{s.x, s.y, w, h};
     if (SDL_UpdateTexture(page.texture, &dst, pixels.data(), w * 4) != 0) {
         if (page.pieces == 0) {

@@ -52,18 +52,20 @@ class Atlas {
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
-    // The page side for a renderer: 1024 (4 MB a page), 512 for SDL's software renderer, or less
-    // when its textures cannot be that big. Smaller pages would spread a screen's pieces over more
+    // The page side for a renderer: 1024 (4 MB a page), or less when its textures cannot be that
+    // big. Smaller pages would spread a screen's pieces over more
     // of them, and every page more is a draw call more.
     static int pageSizeFor(SDL_Renderer* renderer);
 
     // Pieces up to this side go into pages; bigger ones keep a texture of their own.
     int maxSide() const { return pageSize_ / 2; }
-    // Copies a part of a picture (ARGB8888) into a page; false when it is too big or the
-    // renderer fails.
-    bool place(SDL_Surface* argb, const SDL_Rect& part, AtlasPlace& out);
-    bool place(SDL_Surface* argb, AtlasPlace& out) {
-        return argb && place(argb, SDL_Rect{0, 0, argb->w, argb->h}, out);
+    // The pages' pixel layout (TextureLayout.h).
+    uint32_t layout() const { return layout_; }
+    // Copies a part of a picture into a page; false when it is too big or the renderer fails.
+    // A picture in another layout than the pages' is converted first.
+    bool place(SDL_Surface* picture, const SDL_Rect& part, AtlasPlace& out);
+    bool place(SDL_Surface* picture, AtlasPlace& out) {
+        return picture && place(picture, SDL_Rect{0, 0, picture->w, picture->h}, out);
     }
     // The piece is no longer drawn; a page left empty is freed.
     void release(const AtlasPlace& place);
@@ -98,8 +100,11 @@ class Atlas {
     bool resize(Page& p, int height);
     void shrinkToShelves(Page& p);
     SDL_Texture* newTexture(int height) const;
+    // place() for a picture in the pages' layout.
+    bool placeAsIs(SDL_Surface* picture, const SDL_Rect& part, AtlasPlace& out);
     SDL_Renderer* renderer_;
     int pageSize_;
+    uint32_t layout_;
     TextureCopy copy_;  // unavailable: every page is a full page
     uint64_t lastId_ = 0;
     std::vector<Page> pages_;

@@ -12,15 +12,16 @@ namespace eng::sdl {
 
 namespace {
 
-SDL_Surface* decode(const std::string& path, bool forTexture) {
+// `layout`: 0 for the picture as decoded.
+SDL_Surface* decode(const std::string& path, uint32_t layout) {
     std::string error;  // the frame that draws it reads it again and says what went wrong
     SDL_Surface* raw = readPng(path, error);
-    if (!forTexture) return withFewColoursAsPalette(raw);
-    if (!raw || raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
-    // The layout every texture of the cache ends up in, so the frame that uploads it copies only.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (layout == 0) return withFewColoursAsPalette(raw);
+    if (!raw || raw->format->format == layout) return raw;
+    // The layout of the textures, so the frame that uploads it copies only.
+    SDL_Surface* laidOut = SDL_ConvertSurfaceFormat(raw, layout, 0);
     SDL_FreeSurface(raw);
-    return argb;
+    return laidOut;
 }
 
 size_t bytesOf(const SDL_Surface* s) {
@@ -76,9 +77,9 @@ void DecodeAhead::work() {
         }
         it->second.state = State::Decoding;
         const std::string path = it->second.path;
-        const bool forTexture = it->second.forTexture;
+        const uint32_t layout = it->second.forTexture ? textureLayout_ : 0;
         lock.unlock();
-        SDL_Surface* s = decode(path, forTexture);
+        SDL_Surface* s = decode(path, layout);
         lock.lock();
         // Map nodes stay put: the entry is still there, only this thread removes decoding ones.
         Entry& e = items_[name];

@@ -29,7 +29,8 @@ class DecodeAhead {
     // Decoded pictures waiting to be taken are held up to this many bytes; more are not decoded.
     static constexpr size_t kHeldBytes = 24u << 20;
 
-    DecodeAhead() = default;
+    // `textureLayout`: what pictures asked for `forTexture` are converted to (TextureLayout.h).
+    explicit DecodeAhead(uint32_t textureLayout) : textureLayout_(textureLayout) {}
     ~DecodeAhead();
     DecodeAhead(const DecodeAhead&) = delete;
     DecodeAhead& operator=(const DecodeAhead&) = delete;
@@ -72,6 +73,7 @@ class DecodeAhead {
     void work();
     void stopWorker();
 
+    const uint32_t textureLayout_;
     mutable std::mutex mutex_;
     std::condition_variable decoded_;
     std::deque<std::string> queue_;       // names, in the order asked for

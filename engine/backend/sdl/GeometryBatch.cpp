@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl/QuadSplit.h"
+
 namespace eng::sdl {
 
 namespace {
@@ -43,6 +45,16 @@ bool GeometryBatch::outside(const Quad& quad) const {
 
 void GeometryBatch::add(SDL_Texture* texture, SDL_BlendMode blend, const Quad& quad) {
     if (outside(quad)) return;
+    if (longestEdge_ <= 0) {
+        addPiece(texture, blend, quad);
+        return;
+    }
+    splitQuad(quad, longestEdge_, [&](const Quad& piece) {
+        if (!outside(piece)) addPiece(texture, blend, piece);
+    });
+}
+
+void GeometryBatch::addPiece(SDL_Texture* texture, SDL_BlendMode blend, const Quad& quad) {
     if (!vertices_.empty() && (texture != texture_ || blend != blend_)) flush();
     texture_ = texture;
     blend_ = blend;

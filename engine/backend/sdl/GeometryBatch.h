@@ -30,6 +30,9 @@ class GeometryBatch {
     }
     // Pixels outside the clip are left alone; nullopt clips nothing. Flushes when it changes.
     void setClip(const std::optional<SDL_Rect>& clip);
+    // Quads with a longer edge are drawn in pieces no longer than this (0: never); SDL's software
+    // renderer needs it (QuadSplit.h).
+    void setLongestEdge(float pixels) { longestEdge_ = pixels; }
     // Null texture: a plain coloured quad.
     void add(SDL_Texture* texture, SDL_BlendMode blend, const Quad& quad);
     void flush();
@@ -39,8 +42,10 @@ class GeometryBatch {
 
   private:
     bool outside(const Quad& quad) const;
+    void addPiece(SDL_Texture* texture, SDL_BlendMode blend, const Quad& quad);
     SDL_Renderer* renderer_;
     float frameW_ = 1e9f, frameH_ = 1e9f;
+    float longestEdge_ = 0;
     SDL_Texture* texture_ = nullptr;
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     std::optional<SDL_Rect> clip_;

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/backend/sdl/ThreadPlacement.h"
+
 namespace eng::sdl {
 
 namespace {
@@ -23,7 +25,10 @@ void GlDriverLoad::start() {
         // A page has no threads to spare, and its WebGL is the browser's own.
 #else
     ended_ = false;
-    loader_ = std::thread([this] {
+    // Started this early, the helper would share the scene builder's core (ThreadPlacement.h).
+    const int starter = currentCore();
+    loader_ = std::thread([this, starter] {
+        leaveCore(starter);
         loaded_ = SDL_GL_LoadLibrary(nullptr) == 0;
         ended_ = true;
     });

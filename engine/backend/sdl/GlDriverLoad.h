@@ -24,6 +24,8 @@ class GlDriverLoad {
     void finish();
     // Whether a load was started and is still going on.
     bool loading() const { return loader_.joinable() && !ended_.load(); }
+    // Whether a load was started or done: SDL's OpenGL renderer is the one to be opened.
+    bool forOpenGlRenderer() const { return loader_.joinable() || loaded_; }
     // Gives the library back (before video quits); SDL keeps it while a GL window holds it.
     void release();
 

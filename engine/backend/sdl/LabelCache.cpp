@@ -71,12 +71,10 @@ void LabelCache::followPage(Entry& e) const {
 void LabelCache::place(Entry& e, Canvas& canvas) {
     const bool fits = canvas.w <= atlas_.maxSide() && canvas.h <= atlas_.maxSide();
     if (fits) {
+        // Converted into the pages' layout on its way in, when that is another.
         SDL_Surface* rgba = toSurface(canvas);
-        SDL_Surface* argb =
-            rgba ? SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         AtlasPlace spot;
-        const bool placed = argb && atlas_.place(argb, spot);
-        if (argb) SDL_FreeSurface(argb);
+        const bool placed = rgba && atlas_.place(rgba, spot);
         if (rgba) SDL_FreeSurface(rgba);
         if (placed) {
             e.place = spot;

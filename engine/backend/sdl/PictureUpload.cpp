@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/backend/sdl/TextureLayout.h"
+
 namespace eng::sdl {
 
 SDL_Surface* partOf(SDL_Surface* s, const SDL_Rect& part) {
@@ -22,12 +24,12 @@ std::unique_ptr<PictureUpload> PictureUpload::start(SDL_Renderer* renderer, SDL_
                                                     const SDL_Rect& part) {
     // Pixels smaller than a byte cannot be cut at any column; such files are not shipped.
     if (!decoded || decoded->format->BitsPerPixel < 8 || part.w <= 0 || part.h <= 0) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       part.w, part.h);
+    const uint32_t layout = textureLayoutFor(renderer);
+    SDL_Texture* t = SDL_CreateTexture(renderer, layout, SDL_TEXTUREACCESS_STATIC, part.w, part.h);
     if (!t) return nullptr;
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return std::unique_ptr<PictureUpload>(new PictureUpload(t, decoded, part));
+    return std::unique_ptr<PictureUpload>(new PictureUpload(t, layout, decoded, part));
 }
 
 PictureUpload::~PictureUpload() {
@@ -48,12 +50,12 @@ bool PictureUpload::advance(int rows) {
         const int n = std::min({rows, rowsLeft(), kBandRows});
         const SDL_Rect dst{0, nextRow_, part_.w, n};
         SDL_Surface* view = partOf(decoded_, {part_.x, part_.y + nextRow_, part_.w, n});
-        const bool asIs = view && view->format->format == SDL_PIXELFORMAT_ARGB8888;
-        SDL_Surface* argb =
-            view && !asIs ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        const SDL_Surface* band = asIs ? view : argb;
+        const bool asIs = view && view->format->format == layout_;
+        SDL_Surface* converted =
+            view && !asIs ? SDL_ConvertSurfaceFormat(view, layout_, 0) : nullptr;
+        const SDL_Surface* band = asIs ? view : converted;
         ok = band && SDL_UpdateTexture(texture_, &dst, band->pixels, band->pitch) == 0;
-        if (argb) SDL_FreeSurface(argb);
+        if (converted) SDL_FreeSurface(converted);
         if (view) SDL_FreeSurface(view);
         nextRow_ += n;
         rows -= n;

@@ -1,11 +1,12 @@
 #pragma once
 // A picture going up into a texture of its own a band of rows at a time. Rows are converted to
-// the texture's layout (ARGB8888, the layout of every picture texture) through a buffer of one
-// band, never as a whole converted copy: a 720 x 1280 background would otherwise need a second
-// 3.7 MB for a moment. A big picture can so be spread over several frames, a band or two each,
-// while nothing draws it yet; one that is wanted at once is finished at once.
+// the texture's layout (TextureLayout.h) through a buffer of one band, never as a whole converted
+// copy: a 720 x 1280 background would otherwise need a second 3.7 MB for a moment. A big picture
+// can so be spread over several frames, a band or two each, while nothing draws it yet; one that is
+// wanted at once is finished at once.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace eng::sdl {
@@ -40,10 +41,11 @@ class PictureUpload {
     SDL_Texture* takeTexture();
 
   private:
-    PictureUpload(SDL_Texture* texture, SDL_Surface* decoded, const SDL_Rect& part)
-        : texture_(texture), decoded_(decoded), part_(part) {}
+    PictureUpload(SDL_Texture* texture, uint32_t layout, SDL_Surface* decoded, const SDL_Rect& part)
+        : texture_(texture), layout_(layout), decoded_(decoded), part_(part) {}
 
     SDL_Texture* texture_;
+    uint32_t layout_;
     SDL_Surface* decoded_;
     SDL_Rect part_;
     int nextRow_ = 0;

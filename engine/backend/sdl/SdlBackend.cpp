@@ -24,6 +24,7 @@
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlMessageBox.h"
 #include "engine/backend/sdl/TextureCache.h"
+#include "engine/backend/sdl/TextureLayout.h"
 
 namespace eng {
 
@@ -31,6 +32,9 @@ namespace {
 
 // Room the window manager takes for the title bar, which the usable bounds still include.
 constexpr int kTitleBarAllowance = 40;
+
+// Well inside the triangle size that SDL's software renderer still fills correctly.
+constexpr float kSoftwareLongestEdge = 512;
 
 Size validScreen(Size s) {
     if (s.width >= 1 && s.height >= 1 && s.width <= 16384 && s.height <= 16384) return s;
@@ -112,7 +116,8 @@ bool SdlBackend::prepare(App& app, const BackendConfig& config) {
     app.setMessageBox(std::move(box));
 
     // The first frame's pictures decode meanwhile too (see DecodeAhead.h).
-    ahead_ = std::make_unique<sdl::DecodeAhead>();
+    ahead_ = std::make_unique<sdl::DecodeAhead>(
+        sdl::expectedTextureLayout(glDriver_->forOpenGlRenderer()));
     ahead_->add(app.assets(), config.firstPictures, true);
     aheadUntil_ = 1;
     prepared_ = true;
@@ -148,7 +153,7 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
         stop();
         return false;
     }
-    SDL_RendererInfo info;
+    SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
     frameSync_ = sdl::frameSyncFor(renderer_);
     atlas_ = std::make_unique<sdl::Atlas>(renderer_, sdl::Atlas::pageSizeFor(renderer_));
@@ -156,6 +161,7 @@ bool SdlBackend::start(App& app, const BackendConfig& config) {
     textures_->takeDecodedFrom(ahead_.get());
     labels_ = std::make_unique<sdl::LabelCache>(renderer_, *atlas_);
     batch_ = std::make_unique<sdl::GeometryBatch>(renderer_);
+    if (info.flags & SDL_RENDERER_SOFTWARE) batch_->setLongestEdge(kSoftwareLongestEdge);
 
     updatePlacement();
     openedW_ = outputW_;
@@ -367,7 +373,7 @@ void SdlBackend::draw(const DrawList& list) {
 void SdlBackend::prefetch(const std::vector<std::string>& pictures) {
     if (!app_ || !textures_) return;
     if (!ahead_) {
-        ahead_ = std::make_unique<sdl::DecodeAhead>();
+        ahead_ = std::make_unique<sdl::DecodeAhead>(atlas_->layout());
         textures_->takeDecodedFrom(ahead_.get());
     }
     // Kept as decoded (a palette background is a quarter of its texture's size) while they wait:

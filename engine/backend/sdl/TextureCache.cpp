@@ -23,15 +23,16 @@ constexpr long kTrimmedPixels = 512 * 512;
 // Small pictures readied in one frame (each a decoded picture converted and placed).
 constexpr int kSmallPicturesPerFrame = 4;
 
-// The part of an ARGB8888 picture with any alpha, and a ring of one pixel around it: filtering
-// samples that ring at the part's edge. A fully transparent picture keeps one pixel.
-SDL_Rect heldPart(SDL_Surface* argb) {
-    int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < argb->h; ++y) {
+// The part of a picture in a texture layout (alpha in each pixel's top byte) with any alpha, and a
+// ring of one pixel around it: filtering samples that ring at the part's edge. A fully
+// transparent picture keeps one pixel.
+SDL_Rect heldPart(SDL_Surface* picture) {
+    int x0 = picture->w, y0 = picture->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < picture->h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(argb->pixels) + size_t(y) * argb->pitch);
+            static_cast<const uint8_t*>(picture->pixels) + size_t(y) * picture->pitch);
         int first = -1, last = -1;
-        for (int x = 0; x < argb->w; ++x) {
+        for (int x = 0; x < picture->w; ++x) {
             if ((row[x] & 0xff000000u) == 0) continue;
             if (first < 0) first = x;
             last = x;
@@ -45,8 +46,8 @@ SDL_Rect heldPart(SDL_Surface* argb) {
     if (x1 < 0) return SDL_Rect{0, 0, 1, 1};
     x0 = std::max(0, x0 - 1);
     y0 = std::max(0, y0 - 1);
-    x1 = std::min(argb->w - 1, x1 + 1);
-    y1 = std::min(argb->h - 1, y1 + 1);
+    x1 = std::min(picture->w - 1, x1 + 1);
+    y1 = std::min(picture->h - 1, y1 + 1);
     return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
@@ -220,21 +221,21 @@ bool TextureCache::fromColumns(const std::string& name, Texture& t) {
 
 // Small pictures keep only their part with alpha, in the atlas when it fits and `shared`.
 Texture TextureCache::loadSmall(SDL_Surface* surface, Texture t, bool shared) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* laidOut = SDL_ConvertSurfaceFormat(surface, atlas_.layout(), 0);
     SDL_FreeSurface(surface);
-    if (!argb) return t;
-    SDL_LockSurface(argb);
-    t.held = heldPart(argb);
+    if (!laidOut) return t;
+    SDL_LockSurface(laidOut);
+    t.held = heldPart(laidOut);
     AtlasPlace place;
-    if (shared && atlas_.place(argb, t.held, place)) {
+    if (shared && atlas_.place(laidOut, t.held, place)) {
         t.inAtlas = true;
         t.place = place;
         followPage(t);
-    } else if (auto own = PictureUpload::start(renderer_, argb, t.held); own && own->finish()) {
+    } else if (auto own = PictureUpload::start(renderer_, laidOut, t.held); own && own->finish()) {
         t.texture = own->takeTexture();
     }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    SDL_UnlockSurface(laidOut);
+    SDL_FreeSurface(laidOut);
     return t;
 }
 
