@@ -13,6 +13,7 @@
 #include "core/ProgressRecord.h"
 #include "core/ScreenFit.h"
 #include "core/UserSaveData.h"
+#include "engine/Action.h"
 #include "engine/App.h"
 #include "engine/Sprite.h"
 #include "platform/AdMobMyListener.h"
@@ -58,6 +59,33 @@ std::vector<std::string> GameManager::playScreenPictures() const {
 
 void GameManager::askPicturesAhead(const std::vector<std::string>& names) {
     PicturesAhead.insert(PicturesAhead.end(), names.begin(), names.end());
+}
+
+std::vector<std::string> GameManager::nextStagePictures() const {
+    const UserSaveData* save = UserSaveData::getInstance();
+    int package = save->PackageIndex, stage = NowLevel + 1;
+    // As Deley_NextStage moves on: the last package goes on with its own first stage.
+    if (NowLevel > kStagesPerPackage - 1) {
+        stage = 1;
+        if (package <= kPackageCount - 1) package += 1;
+    }
+    if (package > kPackageCount) return {};
+    return playScreenPictures(package, stage);
+}
+
+std::vector<std::string> GameManager::shownPlayScreenPictures() const {
+    const UIMainHud* hud = UIManagerLayer ? UIManagerLayer->getUIMainHudWnd() : nullptr;
+    const UserSaveData* save = UserSaveData::getInstance();
+    std::vector<std::string> names =
+        hud ? hud->picturesFor(save->PackageIndex, save->StageIndex) : std::vector<std::string>{};
+    if (BackgroundPicture) names.push_back(BackgroundPicture->getTexture());
+    return names;
+}
+
+void GameManager::askPicturesAheadIn(float seconds,
+                                     std::function<std::vector<std::string>()> names) {
+    runAction(eng::act::seq(eng::act::delay(seconds),
+                            eng::act::call([this, names] { askPicturesAhead(names()); })));
 }
 
 std::vector<std::string> GameManager::takePicturesAhead() {

@@ -3,6 +3,7 @@
 // and the language table; routes touches between windows and board, handles the back key, fits
 // the game to the screen and replaces the board at every start, restart and advance of a stage.
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,11 +111,21 @@ class GameManager : public eng::Layer {
     // one of which shows behind it.
     std::vector<std::string> playScreenPictures(int package, int stage) const;
     std::vector<std::string> playScreenPictures() const;
+    // The same for the stage the result screen's tap leads to (the package's next, or the next
+    // package's first); none when every package is done.
+    std::vector<std::string> nextStagePictures() const;
+    // The play screen's pictures over the board it has now: the HUD's for its stage and the
+    // board's colour background.
+    std::vector<std::string> shownPlayScreenPictures() const;
     // Pictures a screen about to come in will draw, asked for as the change to it begins (most
     // changes run a transition of half a second or more first), so that the window backend can
     // put them up meanwhile, a little each frame. The frame loop takes them after each frame.
     void askPicturesAhead(const std::vector<std::string>& names);
     std::vector<std::string> takePicturesAhead();
+    // The same `seconds` from now, for the pictures `names` gives then. A screen change asks once
+    // the screen has darkened: by then the screen left behind has let go of what it no longer
+    // draws, and the one coming in has its pictures up, a band a frame, by its first frame.
+    void askPicturesAheadIn(float seconds, std::function<std::vector<std::string>()> names);
     // The colour background the next new board will show, read off a copy of the shared random
     // sequence, which goes on exactly as before. It holds while nothing else draws from the
     // sequence before that board is built, as nothing does on the way from the title.

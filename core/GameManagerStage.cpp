@@ -36,6 +36,9 @@ void GameManager::ResetGame_SelectStage(int stage) {
     auto board = std::make_shared<CLightMap>();
     board->initLightMap(NowLevel);  // a kept board brings its own move count
     LightMap = add(std::move(board), level::game::kBoard);
+    // The screen the player left (the title, the stage grid) stays over the new board for half
+    // a second.
+    askPicturesAheadIn(UIManager::kCutDarkensAfter, [this] { return shownPlayScreenPictures(); });
 }
 
 void GameManager::ResetGame() {
@@ -56,8 +59,11 @@ void GameManager::ResetGame() {
 
 void GameManager::ResetGame_NextStage() {
     if (UIManagerLayer) UIManagerLayer->PlayBackCutAction();
-    // Nothing is put up ahead here: beside the result screen's pictures, the play screen's
-    // would make this moment the run's most memory.
+    // The next board comes half a second from now. Its screen goes up once the screen has
+    // darkened, not at the tap: beside the result screen's pictures it would make this moment
+    // the run's most memory. Nothing draws from the shared sequence on the way (the clear's
+    // sparks stopped long before the tap), so the new board's colour is known then.
+    askPicturesAheadIn(UIManager::kCutDarkensAfter, [this] { return nextStagePictures(); });
     runAction(eng::act::seq(eng::act::delay(0.5f), eng::act::call([this] { Deley_NextStage(); })));
 }
 

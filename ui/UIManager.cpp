@@ -335,7 +335,8 @@ void UIManager::PlayBackCutAction() {
             seq(show(), scaleTo(0.2f, 0.5f), delay(0.4f), scaleTo(0.4f, kTransitionScale), hide(),
                 call([image] { image->setScale(1); }), call([this] { PlayBackCutActionEnd(); })));
     }
-    if (BlackoutImage) BlackoutImage->runAction(seq(delay(0.25f), show(), delay(0.3f), hide()));
+    if (BlackoutImage)
+        BlackoutImage->runAction(seq(delay(kCutDarkensAfter), show(), delay(kCutDarkFor), hide()));
 }
 
 void UIManager::PlayBackCutActionEnd() {

@@ -74,8 +74,11 @@ class UIManager : public eng::Layer {
     bool getPossible_ChildUIOpen_forBackButton();
     void AllVisibleControll_PopupUIs(bool visible);
 
-    // The screen-change transition (1.0 s).
+    // The screen-change transition (1.0 s): the screen darkens kCutDarkensAfter seconds in and
+    // stays dark for kCutDarkFor; most changes show their new screen half a second in.
     void PlayBackCutAction();
+    static constexpr float kCutDarkensAfter = 0.25f;
+    static constexpr float kCutDarkFor = 0.3f;
     void PlayBackCutActionEnd();
 
     // Show and hide operations.

@@ -1,8 +1,10 @@
-// A screen that comes in through a change (the title after the package list, the package list
-// after the package-cleared overlay) has its backgrounds asked for
-// ahead, while the screen before it still shows: each background new to its first frame. Nothing
-// big is asked for in vain: one colour background, the one the new board shows, and no tutorial
-// caption for a stage without one.
+// A screen that comes in through a change (a stage after the result screen or the title's Play,
+// the title after the package list, the package list after the package-cleared overlay) has its
+// backgrounds asked for ahead, while the screen before it still shows: each background new to its
+// first frame. Changes through the darkening transition ask only once the screen has darkened, when
+// the screen left behind no longer holds what it stopped drawing. Nothing big is asked for in vain:
+// one colour background, the one the new board shows, and no tutorial caption for a stage without
+// one.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +17,7 @@
 #include "engine/App.h"
 #include "tests/board/PlayStart.h"
 #include "tests/support/GameHarness.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -24,6 +27,13 @@ bool isBackground(const std::string& name) {
 
 bool isColour(const std::string& name) {
     return name.rfind("ui/bg_color_", 0) == 0;
+}
+
+void solve(GameHarness& game) {
+    const std::vector<rules::Wire> solution = game.board()->getHintLineList();
+    for (const rules::Wire& w : solution)
+        for (int i = 0; i < (w.type == LINE_SINGLE ? 1 : 2); ++i)
+            game.dragCell(w.a.x, w.a.y, w.b.x, w.b.y, 4);
 }
 
 // Stage 0: a first launch.
@@ -66,11 +76,36 @@ struct Change {
     // Up to the screen the change leaves; then the step that starts the change.
     std::function<void(GameHarness&)> before, start;
     const char* comesIn;  // the window whose first frame is looked at
+    bool throughDark;     // the darkening transition: nothing is asked for before it darkens
+    const char* covering = nullptr;  // a window over it until its first frame, if any
 };
 
+void tapResult(GameHarness& g) {
+    g.tap({240, 400});
+}
+
 const Change kChanges[] = {
+    {"the result to a stage with a caption", 0,
+     [](GameHarness& g) {
+         g.wait(3);
+         solve(g);
+         g.wait(4);
+     },
+     tapResult, "UIMainHud", true},
+    {"the result to a stage without one", 4,
+     [](GameHarness& g) {
+         playFromTitle(g);
+         solve(g);
+         g.wait(4);
+     },
+     tapResult, "UIMainHud", true},
+    {"the title's Play to the stage", 4, [](GameHarness& g) { g.wait(4.5); },
+     [](GameHarness& g) {
+         g.tap({240, 364});
+     },
+     "UIMainHud", true, "UIFirstPage"},
     {"the package list to the title", 4, toPackageList, [](GameHarness& g) { g.key(); },
-     "UIFirstPage"},
+     "UIFirstPage", false},
 };
 
 }  // namespace
@@ -90,8 +125,18 @@ TEST(ScreensAhead, AScreenComingInHasItsBackgroundsAskedForAheadAndNothingInVain
             const std::set<std::string> shownBefore = drawnNow();
             change.start(game);
             take();
-            for (int i = 0; i < 240 && !game.isVisible(change.comesIn); ++i, take()) game.step();
-            ASSERT_TRUE(game.isVisible(change.comesIn));
+            const int darkFrame = static_cast<int>(UIManager::kCutDarkensAfter * 60) - 1;
+            auto cameIn = [&] {
+                return game.isVisible(change.comesIn) &&
+                       !(change.covering && game.isVisible(change.covering));
+            };
+            for (int i = 0; i < 240 && !cameIn(); ++i, take()) {
+                if (change.throughDark && i < darkFrame) {
+                    EXPECT_TRUE(asked.empty()) << "asked for " << i << " frames in";
+                }
+                game.step();
+            }
+            ASSERT_TRUE(cameIn());
 
             const std::set<std::string> drawn = drawnNow();
             for (const std::string& name : drawn) {

@@ -159,6 +159,34 @@ TEST_F(Preload, AReadiedBackgroundFirstDrawnLetsGoOfTheOneItReplaces) {
     EXPECT_EQ(backend.picturesHeld(), 2u) << "the ticker and the new background";
 }
 
+// A picture the cache can make again without its file (a palette background from its kept
+// pixels, a shade from its kept columns) is not decoded ahead when its screen is asked for again:
+// the copy would only wait, never taken, for as long as asks are kept.
+TEST_F(Preload, APictureKeptBesideItsTextureIsNotDecodedAheadAgain) {
+    constexpr const char* kShade = "shade.png";
+    sdl_testing::writePng(assets.file(kShade), 720, 1280, [](int, int y) {
+        return eng::Color4B{static_cast<uint8_t>(y % 256), 40, 90, 255};
+    });
+    for (const char* name : {kPaletteBackground, kShade}) {
+        restartWithTicker();
+        auto shown = eng::Sprite::create(name);
+        scene->addChild(shown);
+        const Picture before = frame();
+        shown->setVisible(false);
+        idleFrames(static_cast<int>(eng::sdl::TextureCache::kIdleFrames) + 40);
+        ASSERT_EQ(backend.picturesHeld(), 1u) << name << ": only the ticker is left";
+
+        backend.preload({name});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(backend.picturesDecodedAhead(), 0u) << name;
+        for (int i = 0; i < 600 && backend.picturesGoingUp() > 0; ++i) idleFrames(1);
+        EXPECT_EQ(backend.picturesDecodedAhead(), 0u) << name;
+        ticker->setPosition(40, 40);
+        shown->setVisible(true);
+        EXPECT_EQ(differing(before, frame()), 0u) << name << " comes back the same";
+    }
+}
+
 // Pictures decoded ahead for a screen that never came go a while after they were asked for,
 // even while later asks for other screens keep the decoding going.
 TEST_F(Preload, PicturesDecodedAheadAndNeverShownGoAfterAWhileWhateverComesLater) {

@@ -44,6 +44,12 @@ SDL_Surface* KeptPictures::take(std::string_view name) {
     return nullptr;
 }
 
+bool KeptPictures::has(std::string_view name) const {
+    for (const auto& [kept, s] : order_)
+        if (kept == name) return true;
+    return false;
+}
+
 void KeptPictures::clear() {
     for (auto& [name, s] : order_) SDL_FreeSurface(s);
     order_.clear();

@@ -27,6 +27,7 @@ class KeptPictures {
     void keep(const std::string& name, SDL_Surface* s);
     // The kept pixels, owned by the caller from now on; null when none.
     SDL_Surface* take(std::string_view name);
+    bool has(std::string_view name) const;
     void clear();
     size_t bytes() const { return bytes_; }
     size_t size() const { return order_.size(); }

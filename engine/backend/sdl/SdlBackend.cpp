@@ -378,11 +378,12 @@ void SdlBackend::prefetch(const std::vector<std::string>& pictures) {
     }
     // Kept as decoded (a palette background is a quarter of its texture's size) while they wait:
     // a few backgrounds held converted would be most of the window's memory.
-    // A picture up already needs no decoding (the game asks for a screen's pictures again
-    // whenever it comes back).
+    // A picture up already, or kept beside its texture, needs no decoding (the game asks for a
+    // screen's pictures again whenever it comes back): a copy decoded anyway would wait, never
+    // taken, for as long as an ask is kept.
     std::vector<std::string> wanted;
     for (const std::string& name : pictures)
-        if (!textures_->holds(name)) wanted.push_back(name);
+        if (!textures_->madeWithoutItsFile(name)) wanted.push_back(name);
     ahead_->add(app_->assets(), wanted, false, frameNumber_ + kPrefetchFrames);
     aheadUntil_ = frameNumber_ + kPrefetchFrames;
 }

@@ -100,6 +100,10 @@ bool TextureCache::holds(std::string_view name) const {
     return textures_.find(name) != textures_.end() || uploads_.find(name) != uploads_.end();
 }
 
+bool TextureCache::madeWithoutItsFile(std::string_view name) const {
+    return holds(name) || kept_.has(name) || columns_.find(name) != columns_.end();
+}
+
 bool TextureCache::opaque(std::string_view name) const {
     if (opaqueNames_.find(name) == opaqueNames_.end()) return false;
     // One that could not be loaded again since draws nothing.

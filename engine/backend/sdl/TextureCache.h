@@ -72,6 +72,9 @@ class TextureCache {
     const Texture& get(std::string_view name);
     // Whether the picture is held now (its texture up or going up).
     bool holds(std::string_view name) const;
+    // Whether the picture can be made without reading its file: held, or kept as decoded pixels
+    // or as columns.
+    bool madeWithoutItsFile(std::string_view name) const;
     // Whether the picture is a big one with no pixel of any transparency, as found when it was
     // first loaded: held now, or to be loaded when next got. Known before the picture is made
     // again, so a screen coming back over another hides it from its first frame on.
