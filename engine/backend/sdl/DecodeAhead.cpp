@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/Services.h"
+#include "engine/backend/sdl/FewColours.h"
 #include "engine/backend/sdl/PngFile.h"
 
 namespace eng::sdl {
@@ -15,7 +16,8 @@ namespace {
 SDL_Surface* decode(const std::string& path, uint32_t layout) {
     std::string error;  // the frame that draws it reads it again and says what went wrong
     SDL_Surface* raw = readPng(path, error);
-    if (!raw || layout == 0 || raw->format->format == layout) return raw;
+    if (layout == 0) return withFewColoursAsPalette(raw);
+    if (!raw || raw->format->format == layout) return raw;
     // The layout of the textures, so the frame that uploads it copies only.
     SDL_Surface* laidOut = SDL_ConvertSurfaceFormat(raw, layout, 0);
     SDL_FreeSurface(raw);

@@ -7,15 +7,14 @@ namespace {
 // Smaller pictures decode in well under a millisecond.
 constexpr long kBigPixels = 512 * 512;
 
-size_t bytesOf(const SDL_Surface* s) {
-    return static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h);
-}
-
 }  // namespace
 
+bool KeptPictures::big(const SDL_Surface* s) {
+    return s && static_cast<long>(s->w) * s->h > kBigPixels;
+}
+
 bool KeptPictures::worthKeeping(const SDL_Surface* s) {
-    return s && s->format->BytesPerPixel == 1 && static_cast<long>(s->w) * s->h > kBigPixels &&
-           bytesOf(s) <= kMaxBytes;
+    return big(s) && s->format->BytesPerPixel == 1;
 }
 
 void KeptPictures::keep(const std::string& name, SDL_Surface* s) {
@@ -23,21 +22,32 @@ void KeptPictures::keep(const std::string& name, SDL_Surface* s) {
         SDL_FreeSurface(s);
         return;
     }
-    SDL_FreeSurface(take(name));
-    order_.emplace_back(name, s);
-    bytes_ += bytesOf(s);
+    PackedRows packed = packRows(s);
+    SDL_FreeSurface(s);
+    forget(name);
+    if (packed.bytes.size() > kMaxBytes) return;
+    bytes_ += packed.bytes.size();
+    order_.emplace_back(name, std::move(packed));
     while (bytes_ > kMaxBytes) {
-        bytes_ -= bytesOf(order_.front().second);
-        SDL_FreeSurface(order_.front().second);
+        bytes_ -= order_.front().second.bytes.size();
         order_.pop_front();
+    }
+}
+
+void KeptPictures::forget(std::string_view name) {
+    for (auto it = order_.begin(); it != order_.end(); ++it) {
+        if (it->first != name) continue;
+        bytes_ -= it->second.bytes.size();
+        order_.erase(it);
+        return;
     }
 }
 
 SDL_Surface* KeptPictures::take(std::string_view name) {
     for (auto it = order_.begin(); it != order_.end(); ++it) {
         if (it->first != name) continue;
-        SDL_Surface* s = it->second;
-        bytes_ -= bytesOf(s);
+        SDL_Surface* s = unpackRows(it->second);
+        bytes_ -= it->second.bytes.size();
         order_.erase(it);
         return s;
     }
@@ -51,7 +61,6 @@ bool KeptPictures::has(std::string_view name) const {
 }
 
 void KeptPictures::clear() {
-    for (auto& [name, s] : order_) SDL_FreeSurface(s);
     order_.clear();
     bytes_ = 0;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/App.h"
 #include "engine/backend/sdl/DecodeAhead.h"
+#include "engine/backend/sdl/FewColours.h"
 #include "engine/backend/sdl/FreedMemory.h"
 #include "engine/backend/sdl/PictureOpacity.h"
 #include "engine/backend/sdl/PictureUpload.h"
@@ -153,7 +154,7 @@ SDL_Surface* TextureCache::decoded(const std::string& name, bool wait) {
     std::string error;
     SDL_Surface* s = readPng(path, error);
     if (!s) log("picture unreadable: " + name + " (" + error + ")");
-    return s;
+    return withFewColoursAsPalette(s);
 }
 
 // Takes `surface` (null: the picture cannot be had). A big picture with `spread` is left going
