@@ -120,12 +120,16 @@ TEST(KeptPictures, ShippedBackgroundsComeBackAsReadAndPackSmall) {
         const size_t before = kept.bytes();
         kept.keep(name, shipped(name).release());
         EXPECT_LT(kept.bytes() - before, size_t(read->w) * read->h / 2) << name;
-        Surface back(kept.take(name));
+        const size_t packed = kept.bytes();
+        Surface back(kept.copy(name));
         EXPECT_EQ(difference(read.get(), back.get()), "") << name;
+        EXPECT_TRUE(kept.has(name)) << "a copy leaves the picture kept";
+        // The copy given back after its upload changes nothing kept.
         kept.keep(name, back.release());
+        EXPECT_EQ(kept.bytes(), packed) << name;
     }
     EXPECT_EQ(kept.size(), 4u);
-    EXPECT_EQ(kept.take("ui/none.png"), nullptr);
+    EXPECT_EQ(kept.copy("ui/none.png"), nullptr);
 }
 
 TEST(KeptPictures, TheLongestKeptGoFirstBeyondTheLimit) {
@@ -140,12 +144,15 @@ TEST(KeptPictures, TheLongestKeptGoFirstBeyondTheLimit) {
                    })
             .release();
     };
-    for (; n < 4; ++n) kept.keep("noise" + std::to_string(n), noise());
+    for (; n < 2; ++n) kept.keep("noise" + std::to_string(n), noise());
+    ASSERT_EQ(kept.size(), 2u);
+    // The first one's copy given back makes it the last to go.
+    kept.keep("noise0", kept.copy("noise0"));
+    kept.keep("noise2", noise());
     EXPECT_LE(kept.bytes(), KeptPictures::kMaxBytes);
-    EXPECT_LT(kept.size(), 4u);
-    Surface newest(kept.take("noise3"));
-    EXPECT_TRUE(newest);
-    EXPECT_EQ(kept.take("noise0"), nullptr);
+    EXPECT_TRUE(kept.has("noise0"));
+    EXPECT_FALSE(kept.has("noise1"));
+    EXPECT_TRUE(kept.has("noise2"));
 }
 
 // The texture takes ARGB8888: the palette picture must convert to the very same pixels as the

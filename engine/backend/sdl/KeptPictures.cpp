@@ -22,9 +22,15 @@ void KeptPictures::keep(const std::string& name, SDL_Surface* s) {
         SDL_FreeSurface(s);
         return;
     }
+    for (auto it = order_.begin(); it != order_.end(); ++it) {
+        if (it->first != name) continue;
+        // Kept already: from now on the last to go.
+        order_.splice(order_.end(), order_, it);
+        SDL_FreeSurface(s);
+        return;
+    }
     PackedRows packed = packRows(s);
     SDL_FreeSurface(s);
-    forget(name);
     if (packed.bytes.size() > kMaxBytes) return;
     bytes_ += packed.bytes.size();
     order_.emplace_back(name, std::move(packed));
@@ -34,23 +40,9 @@ void KeptPictures::keep(const std::string& name, SDL_Surface* s) {
     }
 }
 
-void KeptPictures::forget(std::string_view name) {
-    for (auto it = order_.begin(); it != order_.end(); ++it) {
-        if (it->first != name) continue;
-        bytes_ -= it->second.bytes.size();
-        order_.erase(it);
-        return;
-    }
-}
-
-SDL_Surface* KeptPictures::take(std::string_view name) {
-    for (auto it = order_.begin(); it != order_.end(); ++it) {
-        if (it->first != name) continue;
-        SDL_Surface* s = unpackRows(it->second);
-        bytes_ -= it->second.bytes.size();
-        order_.erase(it);
-        return s;
-    }
+SDL_Surface* KeptPictures::copy(std::string_view name) {
+    for (const auto& [kept, packed] : order_)
+        if (kept == name) return unpackRows(packed);
     return nullptr;
 }
 

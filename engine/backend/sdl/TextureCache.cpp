@@ -143,7 +143,7 @@ void TextureCache::followPage(Texture& t) const {
 
 SDL_Surface* TextureCache::decoded(const std::string& name, bool wait) {
     if (name.empty()) return nullptr;
-    if (SDL_Surface* s = kept_.take(name)) return s;
+    if (SDL_Surface* s = kept_.copy(name)) return s;
     if (ahead_) {
         bool coming = false;
         SDL_Surface* s = wait ? ahead_->take(name) : ahead_->takeIfDecoded(name, coming);
@@ -285,7 +285,7 @@ bool TextureCache::readyOne(const std::string& name) {
         textures_.insert_or_assign(name, t);
         return true;
     }
-    SDL_Surface* s = kept_.take(name);
+    SDL_Surface* s = kept_.copy(name);
     if (!s && ahead_) {
         bool coming = false;
         const long pixels = ahead_->decodedPixels(name, coming);
