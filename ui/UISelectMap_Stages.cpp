@@ -7,6 +7,7 @@
 #include "core/TextId.h"
 #include "core/UserSaveData.h"
 #include "engine/Action.h"
+#include "ui/UIManager.h"
 #include "ui/UISelectMap.h"
 #include "ui/UISelectMap_Layout.h"
 
@@ -96,10 +97,17 @@ void UISelectMap::showStageGrid(int package, bool fast) {
 
     slideIn(ScrollSelectIndex, fast ? 0.3f : 1.0f);
     if (PackageList) PackageList->setVisible(false);
-    if (fast)
+    if (fast) {
         setVisible(true);
-    else
+    } else {
         runAction(seq(delay(0.5f), show()));
+        // Up by the time it shows; not before the screen it replaces has darkened.
+        // Its background only: the cells' small pictures take little of its first frame.
+        if (GameManager* gm = GameManager::_sm_SharedGameManager; gm && Background)
+            gm->askPicturesAheadIn(UIManager::kCutDarkensAfter, [this] {
+                return std::vector<std::string>{Background->getTexture()};
+            });
+    }
 }
 
 void UISelectMap::buildStageCell(int package, int s, eng::Node* content) {
